@@ -1,0 +1,68 @@
+#include "displayruntime.h"
+
+#include "defines.h"
+#include "registryoverrides.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlPropertyMap>
+
+#include <cstdio>
+
+Q_LOGGING_CATEGORY(lcStartup, "display.startup")
+
+static void initResources()
+{
+    Q_INIT_RESOURCE(qml);
+}
+
+static void setApplicationFont()
+{
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto/Roboto-Regular.ttf"));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty()) {
+        qCWarning(lcStartup) << "Roboto not available, keeping the platform font";
+        return;
+    }
+    QGuiApplication::setFont(QFont(families.constFirst(), 12));
+}
+
+DisplayRuntime::Options DisplayRuntime::optionsFromEnvironment()
+{
+    Options options;
+    options.registryOverrides = qEnvironmentVariable("DISPLAY_REGISTRY");
+    return options;
+}
+
+DisplayRuntime::DisplayRuntime(const Options &options)
+{
+    initResources();
+
+    setApplicationFont();
+    if (options.startMixer) {
+        QProcess::startDetached(QStringLiteral("amixer"),
+                                {QStringLiteral("sset"), QStringLiteral("Headphone,0"),
+                                 QStringLiteral("100%")});
+    }
+
+    m_defines = std::make_unique<Defines>();
+    for (const QString &error : RegistryOverrides::apply(options.registryOverrides, *m_defines))
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    QQmlContext *context = m_engine->rootContext();
+    context->setContextProperty(QStringLiteral("definesClass"), m_defines.get());
+    context->setContextProperty(QStringLiteral("definesData"), m_defines->propertyMap());
+}
+
+DisplayRuntime::~DisplayRuntime() = default;
+
+bool DisplayRuntime::load(const QUrl &url)
+{
+    m_engine->load(url);
+    return !m_engine->rootObjects().isEmpty();
+}

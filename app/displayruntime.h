@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QUrl>
+
+#include <memory>
+
+class QQmlApplicationEngine;
+class Defines;
+
+// Creates every backend object in start-up order, publishes them to the UI and
+// loads the main window. Members are declared in creation order, so they are
+// destroyed in reverse order and the engine goes before anything it refers to.
+// The program's main() and the UI tests share this one wiring.
+class DisplayRuntime
+{
+public:
+    struct Options
+    {
+        bool startMixer = true;               // the detached amixer call
+        QString registryOverrides;            // DISPLAY_REGISTRY
+    };
+
+    explicit DisplayRuntime(const Options &options);
+    ~DisplayRuntime();
+
+    static Options optionsFromEnvironment();
+
+    bool load(const QUrl &url = QUrl(QStringLiteral("qrc:/main.qml")));
+
+    QQmlApplicationEngine &engine() const { return *m_engine; }
+    Defines &defines() const { return *m_defines; }
+
+private:
+    // --- creation order: do not reorder ---
+    std::unique_ptr<Defines> m_defines;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+};

@@ -1,0 +1,36 @@
+# Builds the resource file from the qml/ tree as it stands, so that a new
+# document or picture needs no hand-kept list. Included by app/CMakeLists.txt;
+# sets DISPLAY_QML_RESOURCES to the generated sources.
+
+set(_qml_dir ${PROJECT_SOURCE_DIR}/qml)
+file(GLOB_RECURSE _qml_files CONFIGURE_DEPENDS RELATIVE ${_qml_dir} ${_qml_dir}/*)
+list(FILTER _qml_files EXCLUDE REGEX "(^|/)(resources\\.cmake|CMakeLists\\.txt|\\.gitignore)$")
+list(SORT _qml_files)
+
+set(_roboto /usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf)
+if(NOT EXISTS ${_roboto})
+    message(FATAL_ERROR "Roboto Regular not found at ${_roboto}: install fonts-roboto-unhinted")
+endif()
+configure_file(${_roboto} ${CMAKE_CURRENT_BINARY_DIR}/fonts/Roboto/Roboto-Regular.ttf COPYONLY)
+
+set(_qrc_body "")
+foreach(_file IN LISTS _qml_files)
+    string(APPEND _qrc_body "        <file alias=\"${_file}\">${_qml_dir}/${_file}</file>\n")
+endforeach()
+string(APPEND _qrc_body "        <file alias=\"fonts/Roboto/Roboto-Regular.ttf\">${CMAKE_CURRENT_BINARY_DIR}/fonts/Roboto/Roboto-Regular.ttf</file>\n")
+# Pictures drawn by tools/ at build time (see DISPLAY_GENERATED_IMAGES).
+foreach(_image IN LISTS DISPLAY_GENERATED_IMAGES)
+    file(RELATIVE_PATH _alias ${DISPLAY_GENERATED_IMAGES_DIR} ${_image})
+    string(APPEND _qrc_body "        <file alias=\"${_alias}\">${_image}</file>\n")
+endforeach()
+
+set(_qrc ${CMAKE_CURRENT_BINARY_DIR}/qml.qrc)
+file(CONFIGURE OUTPUT ${_qrc} CONTENT "<RCC>\n    <qresource prefix=\"/\">\n${_qrc_body}    </qresource>\n</RCC>\n")
+
+option(DISPLAY_QML_COMPILER "Compile the QML documents ahead of time" ON)
+if(DISPLAY_QML_COMPILER)
+    find_package(Qt5QuickCompiler REQUIRED)
+    qtquick_compiler_add_resources(DISPLAY_QML_RESOURCES ${_qrc})
+else()
+    qt5_add_resources(DISPLAY_QML_RESOURCES ${_qrc})
+endif()

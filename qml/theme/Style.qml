@@ -1,0 +1,23 @@
+pragma Singleton
+import QtQuick 2.15
+
+// Colours, type sizes and the few repeated measures of the whole UI.
+QtObject {
+    id: root
+
+    readonly property color background: "#000000"
+    readonly property color text: "#ffffff"
+    readonly property color accent: "#fecc00"
+    readonly property color accentAlt: "#ffcc00"
+    readonly property color inactive: "#7f7f7f"
+    readonly property color frame: "#676c6d"
+    readonly property color error: "#e53935"
+
+    readonly property int screenWidth: 1280
+    readonly property int screenHeight: 800
+
+    readonly property int fontSmall: 18
+    readonly property int fontNormal: 24
+    readonly property int fontLarge: 32
+    readonly property int fontTitle: 40
+}

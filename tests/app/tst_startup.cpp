@@ -1,0 +1,63 @@
+#include "defines.h"
+#include "displayruntime.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QtTest>
+
+// Start-up as the program does it, under a virtual X server.
+class tst_Startup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadsMainWindowWithoutWarnings();
+};
+
+static QStringList s_warnings;
+
+static void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        s_warnings << message;
+}
+
+void tst_Startup::loadsMainWindowWithoutWarnings()
+{
+    DisplayRuntime::Options options;
+    options.startMixer = false;
+    options.registryOverrides = QStringLiteral("demoMode=1");
+    DisplayRuntime runtime(options);
+
+    QList<QQmlError> qmlErrors;
+    connect(&runtime.engine(), &QQmlApplicationEngine::warnings, this,
+            [&](const QList<QQmlError> &errors) { qmlErrors << errors; });
+    const auto previous = qInstallMessageHandler(collectWarnings);
+    const bool loaded = runtime.load();
+    QTest::qWait(300); // let deferred bindings and the first frame run
+    qInstallMessageHandler(previous);
+
+    QVERIFY(loaded);
+    for (const QQmlError &error : qAsConst(qmlErrors))
+        s_warnings << error.toString();
+    QVERIFY2(s_warnings.isEmpty(), qPrintable(s_warnings.join(QLatin1Char('\n'))));
+
+    auto *window = qobject_cast<QQuickWindow *>(runtime.engine().rootObjects().constFirst());
+    QVERIFY(window);
+    QCOMPARE(window->size(), QSize(1280, 800));
+    QVERIFY(window->isVisible());
+
+    // Every context property published so far.
+    const QStringList published = {
+        QStringLiteral("definesClass"), QStringLiteral("definesData"),
+    };
+    for (const QString &name : published) {
+        QVERIFY2(runtime.engine().rootContext()->contextProperty(name).value<QObject *>(),
+                 qPrintable(name));
+    }
+    QCOMPARE(runtime.defines().value(QStringLiteral("demoMode")), 1u);
+}
+
+QTEST_MAIN(tst_Startup)
+#include "tst_startup.moc"
