@@ -1,7 +1,11 @@
 #include "displayruntime.h"
 
 #include "defines.h"
+#include "errorfilereader.h"
+#include "fileio.h"
 #include "registryoverrides.h"
+#include "systemcommand.h"
+#include "trans.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -10,6 +14,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlPropertyMap>
+#include <QtQml>
 
 #include <cstdio>
 
@@ -42,6 +47,8 @@ DisplayRuntime::DisplayRuntime(const Options &options)
 {
     initResources();
 
+    m_trans = std::make_unique<Trans>(options.translationDirectory);
+
     setApplicationFont();
     if (options.startMixer) {
         QProcess::startDetached(QStringLiteral("amixer"),
@@ -53,10 +60,18 @@ DisplayRuntime::DisplayRuntime(const Options &options)
     for (const QString &error : RegistryOverrides::apply(options.registryOverrides, *m_defines))
         std::fprintf(stderr, "%s\n", qPrintable(error));
 
+    m_errorDescription = std::make_unique<ErrorFileReader>();
+    m_sysCommand = std::make_unique<SystemCommand>();
+
     m_engine = std::make_unique<QQmlApplicationEngine>();
     QQmlContext *context = m_engine->rootContext();
+    context->setContextProperty(QStringLiteral("trans"), m_trans.get());
+    context->setContextProperty(QStringLiteral("sysCommand"), m_sysCommand.get());
     context->setContextProperty(QStringLiteral("definesClass"), m_defines.get());
     context->setContextProperty(QStringLiteral("definesData"), m_defines->propertyMap());
+    context->setContextProperty(QStringLiteral("errorDescription"), m_errorDescription.get());
+
+    qmlRegisterType<FileIO>("FileIO", 1, 0, "FileIO");
 }
 
 DisplayRuntime::~DisplayRuntime() = default;

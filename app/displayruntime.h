@@ -6,6 +6,9 @@
 
 class QQmlApplicationEngine;
 class Defines;
+class ErrorFileReader;
+class SystemCommand;
+class Trans;
 
 // Creates every backend object in start-up order, publishes them to the UI and
 // loads the main window. Members are declared in creation order, so they are
@@ -18,6 +21,7 @@ public:
     {
         bool startMixer = true;               // the detached amixer call
         QString registryOverrides;            // DISPLAY_REGISTRY
+        QString translationDirectory;         // empty: i18n/ beside the executable
     };
 
     explicit DisplayRuntime(const Options &options);
@@ -29,9 +33,13 @@ public:
 
     QQmlApplicationEngine &engine() const { return *m_engine; }
     Defines &defines() const { return *m_defines; }
+    Trans &trans() const { return *m_trans; }
 
 private:
     // --- creation order: do not reorder ---
+    std::unique_ptr<Trans> m_trans;
     std::unique_ptr<Defines> m_defines;
+    std::unique_ptr<ErrorFileReader> m_errorDescription;
+    std::unique_ptr<SystemCommand> m_sysCommand;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };

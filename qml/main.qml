@@ -8,7 +8,7 @@ ApplicationWindow {
     width: 1280
     height: 800
     visible: true
-    title: qsTr("brevanto")
+    title: qsTr("brevanto") + trans.emptyString
     flags: definesData.window === 0 ? (Qt.Window | Qt.FramelessWindowHint) : Qt.Window
     color: Style.background
 }

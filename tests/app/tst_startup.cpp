@@ -50,7 +50,9 @@ void tst_Startup::loadsMainWindowWithoutWarnings()
 
     // Every context property published so far.
     const QStringList published = {
+        QStringLiteral("trans"), QStringLiteral("sysCommand"),
         QStringLiteral("definesClass"), QStringLiteral("definesData"),
+        QStringLiteral("errorDescription"),
     };
     for (const QString &name : published) {
         QVERIFY2(runtime.engine().rootContext()->contextProperty(name).value<QObject *>(),

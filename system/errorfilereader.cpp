@@ -1,0 +1,60 @@
+#include "errorfilereader.h"
+
+#include "systemlogging.h"
+
+#include <QFile>
+#include <QQmlPropertyMap>
+#include <QTextStream>
+
+namespace {
+
+// Each line is "id;text" with CR LF; the text may end in blanks that belong to it.
+void readTable(const QString &path, const char *codec, const char *failureMessage,
+               QQmlPropertyMap *table)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qCDebug(lcSystem).noquote() << failureMessage << file.errorString();
+        return;
+    }
+    QTextStream stream(&file);
+    stream.setCodec(codec);
+    QString line;
+    while (stream.readLineInto(&line)) {
+        const int separator = line.indexOf(QLatin1Char(';'));
+        if (separator < 0) {
+            qCDebug(lcSystem) << "error table" << path << "line without ';':" << line;
+            continue;
+        }
+        table->insert(line.left(separator), line.mid(separator + 1));
+    }
+}
+
+} // namespace
+
+ErrorFileReader::ErrorFileReader(QObject *parent)
+    : ErrorFileReader(QStringLiteral(":/Servicemenu/ErrorDeutsch.txt"),
+                      QStringLiteral(":/Servicemenu/ErrorEnglish.txt"), parent)
+{
+}
+
+ErrorFileReader::ErrorFileReader(const QString &germanFile, const QString &englishFile,
+                                 QObject *parent)
+    : QObject(parent)
+    , errordescriptionGerman(new QQmlPropertyMap(this))
+    , errordescriptionEnglish(new QQmlPropertyMap(this))
+{
+    readTable(germanFile, "ISO 8859-1", "Error reading german errorfile", errordescriptionGerman);
+    readTable(englishFile, "UTF-8", "Error reading english errorfile", errordescriptionEnglish);
+}
+
+ErrorFileReader::~ErrorFileReader() = default;
+
+QString ErrorFileReader::getErrorDescription(const QString &id, const QString &language) const
+{
+    const QQmlPropertyMap *table =
+        language == QLatin1String("de") ? errordescriptionGerman : errordescriptionEnglish;
+    if (!table->contains(id))
+        return QString();
+    return table->value(id).toString();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QQmlPropertyMap;
+
+// The controller's three-digit event and fault codes as readable texts, in
+// German and English. Both tables are read once, from the resources, and
+// published to the UI as errorDescription.
+class ErrorFileReader : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ErrorFileReader(QObject *parent = nullptr);
+    // The table files are a seam for tests; the program uses the resources.
+    ErrorFileReader(const QString &germanFile, const QString &englishFile,
+                    QObject *parent = nullptr);
+    ~ErrorFileReader() override;
+
+public slots:
+    // language "de" gives German, anything else English; an unknown id (or
+    // one not written with three digits) gives an empty string.
+    QString getErrorDescription(const QString &id, const QString &language) const;
+
+private:
+    QQmlPropertyMap *errordescriptionGerman = nullptr;
+    QQmlPropertyMap *errordescriptionEnglish = nullptr;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+// The board's facilities for the UI: restart, backlight, processor
+// temperature, reading a text file and the program's version. Published to
+// the UI as sysCommand. Every file and the restart itself are seams with the
+// board's values as defaults, so tests never touch sysfs or the machine.
+class SystemCommand : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Paths
+    {
+        QString backlight = QStringLiteral("/sys/class/backlight/backlight0/brightness");
+        QString thermal = QStringLiteral("/sys/class/thermal/thermal_zone0/temp");
+    };
+
+    // Restarts the machine; returns only when the restart was refused.
+    using RebootAction = std::function<void()>;
+
+    // The production restart: sync, then reboot(RB_AUTOBOOT). With
+    // DISPLAY_NO_REBOOT=1 in the environment it only writes a log line.
+    static RebootAction defaultRebootAction();
+
+    explicit SystemCommand(QObject *parent = nullptr);
+    SystemCommand(const Paths &paths, RebootAction reboot, QObject *parent = nullptr);
+
+    Q_INVOKABLE void rebootSystem();
+    Q_INVOKABLE void setBrightness(int value);
+    Q_INVOKABLE QString getBrightness() const;
+    Q_INVOKABLE QString getTemperature() const;
+    Q_INVOKABLE QString readTextFile(const QString &path) const;
+    Q_INVOKABLE QString getSWversion() const;
+
+private:
+    Paths m_paths;
+    RebootAction m_reboot;
+};

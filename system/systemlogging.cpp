@@ -1,0 +1,3 @@
+#include "systemlogging.h"
+
+Q_LOGGING_CATEGORY(lcSystem, "display.system")
