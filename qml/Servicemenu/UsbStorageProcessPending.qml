@@ -1,6 +1,34 @@
 import QtQuick 2.15
 
-// Placeholder until the real document lands.
-Item {
+// Shown while media are copied or an update is installed; whoever shows it
+// sets the title.
+UsbStorageProcessPendingForm {
     id: root
+
+    property string headerTitle: "ProcessPending"
+
+    visible: false
+    titleText.text: headerTitle
+
+    SequentialAnimation {
+        running: root.visible
+        loops: Animation.Infinite
+
+        NumberAnimation { target: root.block; property: "x"; to: 310; duration: 1500 }
+        NumberAnimation { target: root.block; property: "x"; to: 10; duration: 1500 }
+    }
+
+    // Neither the menu time-out nor the screensaver may interrupt the work.
+    Timer {
+        interval: 1000
+        repeat: true
+        running: root.visible
+        triggeredOnStart: true
+        onTriggered: {
+            menuTimeoutTimer.restart()
+            var timeout = screensaverMenu.screensaverTimeout
+            timeout.interval = definesData.screensaver_video_timeout * 1000
+            timeout.restart()
+        }
+    }
 }

@@ -12,6 +12,8 @@ QtObject {
     readonly property color inactive: "#7f7f7f"
     readonly property color frame: "#676c6d"
     readonly property color error: "#e53935"
+    readonly property color alarm: "#ff0000"          // service-mode notice, screensaver errors
+    readonly property color overlayVeil: "#80ffffff"  // half-transparent white behind the update overlays
 
     readonly property int screenWidth: 1280
     readonly property int screenHeight: 800

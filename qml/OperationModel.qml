@@ -1,0 +1,237 @@
+import QtQuick 2.15
+
+// The six operation components in the order of the quick-start row, with
+// their initial states. Labels are translated where they are shown, in the
+// context "Operation".
+ListModel {
+    id: root
+
+    ListElement {
+        name: "sun"
+        compTextName: QT_TRANSLATE_NOOP("Operation", "Sun")
+        visableConfig: true
+        config: 1
+        compImage1Source: "images/operation/sun.png"
+        compSubmenuOnOff: false
+        compSubmenu1State: 2
+        compSubmenu2State: 1
+        compSubmenu3State: 1
+        compSubmenu4State: 0
+        compSubmenu1ImageSourceOn: "images/operation/onSwitch2.png"
+        compSubmenu1ImageSourceOff: "images/operation/offSwitch2.png"
+        compSubmenu2ImageSourceOn: "images/operation/onSwitch2.png"
+        compSubmenu2ImageSourceOff: "images/operation/offSwitch2.png"
+        compSubmenu3ImageSourceOn: "images/operation/onSwitch2.png"
+        compSubmenu3ImageSourceOff: "images/operation/offSwitch2.png"
+        compSubmenu4ImageSourceOn: ""
+        compSubmenu4ImageSourceOff: ""
+        compSubmenu1TextSource: QT_TRANSLATE_NOOP("Operation", "Sensitiv")
+        compSubmenu2TextSource: QT_TRANSLATE_NOOP("Operation", "Medium")
+        compSubmenu3TextSource: QT_TRANSLATE_NOOP("Operation", "Intensiv")
+        compSubmenu4TextSource: ""
+        compSubmenu1TextColorOn: "#fecc00"
+        compSubmenu1TextColorOff: "#7f7f7f"
+        compSubmenu2TextColorOn: "#fecc00"
+        compSubmenu2TextColorOff: "#7f7f7f"
+        compSubmenu3TextColorOn: "#fecc00"
+        compSubmenu3TextColorOff: "#7f7f7f"
+        compSubmenu4TextColorOn: "#fecc00"
+        compSubmenu4TextColorOff: "#7f7f7f"
+        setting: true
+        buttonOn: "images/operation/onSwitch2.png"
+        buttonOff: "images/operation/offSwitch2.png"
+        qsState: 2
+        qsImageSourceOn: "images/operation/iconSunOn.png"
+        qsImageSourceOff: "images/operation/iconSunOff.png"
+    }
+    ListElement {
+        name: "audio"
+        compTextName: QT_TRANSLATE_NOOP("Operation", "Audio")
+        visableConfig: true
+        config: 1
+        compImage1Source: "images/operation/audio.png"
+        compSubmenuOnOff: false
+        compSubmenu1State: 2
+        compSubmenu2State: 1
+        compSubmenu3State: 1
+        compSubmenu4State: 1
+        compSubmenu1ImageSourceOn: "images/operation/onSwitch2.png"
+        compSubmenu1ImageSourceOff: "images/operation/offSwitch2.png"
+        compSubmenu2ImageSourceOn: "images/operation/onSwitch2.png"
+        compSubmenu2ImageSourceOff: "images/operation/offSwitch2.png"
+        compSubmenu3ImageSourceOn: "images/operation/onSwitch2.png"
+        compSubmenu3ImageSourceOff: "images/operation/offSwitch2.png"
+        compSubmenu4ImageSourceOn: "images/operation/onSwitch2.png"
+        compSubmenu4ImageSourceOff: "images/operation/offSwitch2.png"
+        compSubmenu1TextSource: QT_TRANSLATE_NOOP("Operation", "Solarium")
+        compSubmenu2TextSource: QT_TRANSLATE_NOOP("Operation", "Salon")
+        compSubmenu3TextSource: QT_TRANSLATE_NOOP("Operation", "Bluetooth")
+        compSubmenu4TextSource: QT_TRANSLATE_NOOP("Operation", "Off")
+        compSubmenu1TextColorOn: "#fecc00"
+        compSubmenu1TextColorOff: "#7f7f7f"
+        compSubmenu2TextColorOn: "#fecc00"
+        compSubmenu2TextColorOff: "#7f7f7f"
+        compSubmenu3TextColorOn: "#fecc00"
+        compSubmenu3TextColorOff: "#7f7f7f"
+        compSubmenu4TextColorOn: "#fecc00"
+        compSubmenu4TextColorOff: "#7f7f7f"
+        setting: true
+        buttonOn: "images/operation/onSwitch2.png"
+        buttonOff: "images/operation/offSwitch2.png"
+        qsState: 2
+        qsImageSourceOn: "images/operation/iconAudioOn.png"
+        qsImageSourceOff: "images/operation/iconAudioOff.png"
+    }
+    ListElement {
+        name: "vocara"
+        compTextName: QT_TRANSLATE_NOOP("Operation", "Voice")
+        visableConfig: true
+        config: 1
+        compImage1Source: "images/operation/vocara.png"
+        compSubmenuOnOff: true
+        compSubmenu1State: 0
+        compSubmenu2State: 0
+        compSubmenu3State: 0
+        compSubmenu4State: 0
+        compSubmenu1ImageSourceOn: ""
+        compSubmenu1ImageSourceOff: ""
+        compSubmenu2ImageSourceOn: ""
+        compSubmenu2ImageSourceOff: ""
+        compSubmenu3ImageSourceOn: ""
+        compSubmenu3ImageSourceOff: ""
+        compSubmenu4ImageSourceOn: ""
+        compSubmenu4ImageSourceOff: ""
+        compSubmenu1TextSource: ""
+        compSubmenu2TextSource: ""
+        compSubmenu3TextSource: ""
+        compSubmenu4TextSource: ""
+        compSubmenu1TextColorOn: "#fecc00"
+        compSubmenu1TextColorOff: "#7f7f7f"
+        compSubmenu2TextColorOn: "#fecc00"
+        compSubmenu2TextColorOff: "#7f7f7f"
+        compSubmenu3TextColorOn: "#fecc00"
+        compSubmenu3TextColorOff: "#7f7f7f"
+        compSubmenu4TextColorOn: "#fecc00"
+        compSubmenu4TextColorOff: "#7f7f7f"
+        setting: true
+        buttonOn: "images/operation/onSwitch2.png"
+        buttonOff: "images/operation/offSwitch2.png"
+        qsState: 2
+        qsImageSourceOn: "images/operation/iconVocaraOn.png"
+        qsImageSourceOff: "images/operation/iconVocaraOff.png"
+    }
+    ListElement {
+        name: "aircon"
+        compTextName: QT_TRANSLATE_NOOP("Operation", "Aircon")
+        visableConfig: true
+        config: 1
+        compImage1Source: "images/operation/aircon.png"
+        compSubmenuOnOff: true
+        compSubmenu1State: 0
+        compSubmenu2State: 0
+        compSubmenu3State: 0
+        compSubmenu4State: 0
+        compSubmenu1ImageSourceOn: ""
+        compSubmenu1ImageSourceOff: ""
+        compSubmenu2ImageSourceOn: ""
+        compSubmenu2ImageSourceOff: ""
+        compSubmenu3ImageSourceOn: ""
+        compSubmenu3ImageSourceOff: ""
+        compSubmenu4ImageSourceOn: ""
+        compSubmenu4ImageSourceOff: ""
+        compSubmenu1TextSource: ""
+        compSubmenu2TextSource: ""
+        compSubmenu3TextSource: ""
+        compSubmenu4TextSource: ""
+        compSubmenu1TextColorOn: "#fecc00"
+        compSubmenu1TextColorOff: "#7f7f7f"
+        compSubmenu2TextColorOn: "#fecc00"
+        compSubmenu2TextColorOff: "#7f7f7f"
+        compSubmenu3TextColorOn: "#fecc00"
+        compSubmenu3TextColorOff: "#7f7f7f"
+        compSubmenu4TextColorOn: "#fecc00"
+        compSubmenu4TextColorOff: "#7f7f7f"
+        setting: true
+        buttonOn: "images/operation/onSwitch2.png"
+        buttonOff: "images/operation/offSwitch2.png"
+        qsState: 2
+        qsImageSourceOn: "images/operation/iconAirconOn.png"
+        qsImageSourceOff: "images/operation/iconAirconOff.png"
+    }
+    ListElement {
+        name: "aroma"
+        compTextName: QT_TRANSLATE_NOOP("Operation", "Aroma")
+        visableConfig: true
+        config: 1
+        compImage1Source: "images/operation/aroma.png"
+        compSubmenuOnOff: true
+        compSubmenu1State: 0
+        compSubmenu2State: 0
+        compSubmenu3State: 0
+        compSubmenu4State: 0
+        compSubmenu1ImageSourceOn: ""
+        compSubmenu1ImageSourceOff: ""
+        compSubmenu2ImageSourceOn: ""
+        compSubmenu2ImageSourceOff: ""
+        compSubmenu3ImageSourceOn: ""
+        compSubmenu3ImageSourceOff: ""
+        compSubmenu4ImageSourceOn: ""
+        compSubmenu4ImageSourceOff: ""
+        compSubmenu1TextSource: ""
+        compSubmenu2TextSource: ""
+        compSubmenu3TextSource: ""
+        compSubmenu4TextSource: ""
+        compSubmenu1TextColorOn: "#fecc00"
+        compSubmenu1TextColorOff: "#7f7f7f"
+        compSubmenu2TextColorOn: "#fecc00"
+        compSubmenu2TextColorOff: "#7f7f7f"
+        compSubmenu3TextColorOn: "#fecc00"
+        compSubmenu3TextColorOff: "#7f7f7f"
+        compSubmenu4TextColorOn: "#fecc00"
+        compSubmenu4TextColorOff: "#7f7f7f"
+        setting: true
+        buttonOn: "images/operation/onSwitch2.png"
+        buttonOff: "images/operation/offSwitch2.png"
+        qsState: 2
+        qsImageSourceOn: "images/operation/iconAromaOn.png"
+        qsImageSourceOff: "images/operation/iconAromaOff.png"
+    }
+    ListElement {
+        name: "ruriRavo"
+        compTextName: QT_TRANSLATE_NOOP("Operation", "Aqua")
+        visableConfig: true
+        config: 1
+        compImage1Source: "images/operation/aqua.png"
+        compSubmenuOnOff: true
+        compSubmenu1State: 0
+        compSubmenu2State: 0
+        compSubmenu3State: 0
+        compSubmenu4State: 0
+        compSubmenu1ImageSourceOn: ""
+        compSubmenu1ImageSourceOff: ""
+        compSubmenu2ImageSourceOn: ""
+        compSubmenu2ImageSourceOff: ""
+        compSubmenu3ImageSourceOn: ""
+        compSubmenu3ImageSourceOff: ""
+        compSubmenu4ImageSourceOn: ""
+        compSubmenu4ImageSourceOff: ""
+        compSubmenu1TextSource: ""
+        compSubmenu2TextSource: ""
+        compSubmenu3TextSource: ""
+        compSubmenu4TextSource: ""
+        compSubmenu1TextColorOn: "#fecc00"
+        compSubmenu1TextColorOff: "#7f7f7f"
+        compSubmenu2TextColorOn: "#fecc00"
+        compSubmenu2TextColorOff: "#7f7f7f"
+        compSubmenu3TextColorOn: "#fecc00"
+        compSubmenu3TextColorOff: "#7f7f7f"
+        compSubmenu4TextColorOn: "#fecc00"
+        compSubmenu4TextColorOff: "#7f7f7f"
+        setting: true
+        buttonOn: "images/operation/onSwitch2.png"
+        buttonOff: "images/operation/offSwitch2.png"
+        qsState: 2
+        qsImageSourceOn: "images/operation/iconRuriRavoOn.png"
+        qsImageSourceOff: "images/operation/iconRuriRavoOff.png"
+    }
+}
