@@ -1,5 +1,6 @@
 #include "displayruntime.h"
 
+#include "caninterface.h"
 #include "defines.h"
 #include "errorfilereader.h"
 #include "fileio.h"
@@ -60,16 +61,24 @@ DisplayRuntime::DisplayRuntime(const Options &options)
     for (const QString &error : RegistryOverrides::apply(options.registryOverrides, *m_defines))
         std::fprintf(stderr, "%s\n", qPrintable(error));
 
+    // Reads every identifier through the registry; connects in its own step below.
+    m_canInterface = std::make_unique<CANinterface>(*m_defines);
+
     m_errorDescription = std::make_unique<ErrorFileReader>();
     m_sysCommand = std::make_unique<SystemCommand>();
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     QQmlContext *context = m_engine->rootContext();
     context->setContextProperty(QStringLiteral("trans"), m_trans.get());
+    context->setContextProperty(QStringLiteral("CAN_interface"), m_canInterface.get());
     context->setContextProperty(QStringLiteral("sysCommand"), m_sysCommand.get());
     context->setContextProperty(QStringLiteral("definesClass"), m_defines.get());
     context->setContextProperty(QStringLiteral("definesData"), m_defines->propertyMap());
     context->setContextProperty(QStringLiteral("errorDescription"), m_errorDescription.get());
+
+    // In demo mode the bus is never opened and the UI simulates the controller.
+    if (m_defines->value(QStringLiteral("demoMode")) == 0)
+        m_canInterface->connectCanBus();
 
     qmlRegisterType<FileIO>("FileIO", 1, 0, "FileIO");
 }

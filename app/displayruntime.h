@@ -5,6 +5,7 @@
 #include <memory>
 
 class QQmlApplicationEngine;
+class CANinterface;
 class Defines;
 class ErrorFileReader;
 class SystemCommand;
@@ -34,11 +35,13 @@ public:
     QQmlApplicationEngine &engine() const { return *m_engine; }
     Defines &defines() const { return *m_defines; }
     Trans &trans() const { return *m_trans; }
+    CANinterface &canInterface() const { return *m_canInterface; }
 
 private:
     // --- creation order: do not reorder ---
     std::unique_ptr<Trans> m_trans;
     std::unique_ptr<Defines> m_defines;
+    std::unique_ptr<CANinterface> m_canInterface;
     std::unique_ptr<ErrorFileReader> m_errorDescription;
     std::unique_ptr<SystemCommand> m_sysCommand;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

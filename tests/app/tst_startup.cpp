@@ -50,7 +50,7 @@ void tst_Startup::loadsMainWindowWithoutWarnings()
 
     // Every context property published so far.
     const QStringList published = {
-        QStringLiteral("trans"), QStringLiteral("sysCommand"),
+        QStringLiteral("trans"), QStringLiteral("CAN_interface"), QStringLiteral("sysCommand"),
         QStringLiteral("definesClass"), QStringLiteral("definesData"),
         QStringLiteral("errorDescription"),
     };

@@ -1,0 +1,392 @@
+#include "caninterface.h"
+
+#include "canframes.h"
+#include "defines.h"
+#include "eventlogmessage.h"
+#include "operationmessage.h"
+#include "sharedconstants.h"
+
+#include <QCanBus>
+#include <QCanBusFrame>
+#include <QFile>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcCan, "display.can")
+
+// Frames carry service codes and PINs as variable values, so no log line of
+// this class ever shows a payload.
+
+CANinterface::CANinterface(Defines &registry, QObject *parent)
+    : QObject(parent)
+    , m_registry(registry)
+    , m_formatter(registry, m_voice, softwareVersion)
+    , m_keepAliveTimer(this)
+    , m_connectionTimeoutTimer(this)
+    , m_busPlugin(qEnvironmentVariable("DISPLAY_CAN_PLUGIN", QStringLiteral("socketcan")))
+    , m_busInterface(qEnvironmentVariable("DISPLAY_CAN_INTERFACE", QStringLiteral("can0")))
+    , m_backlightPath(defaultBacklightPath())
+{
+    m_lastMessageId = quint8(lookup(QStringLiteral("messageIDoperation")));
+    m_keepAliveTimer.setInterval(keepAliveInterval);
+    m_connectionTimeoutTimer.setInterval(m_connectionTimeout);
+    m_keepAliveTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_keepAliveTimer, &QTimer::timeout, this, &CANinterface::keepAliveSlot);
+    connect(&m_connectionTimeoutTimer, &QTimer::timeout, this,
+            &CANinterface::canConnectionTimeoutSlot);
+}
+
+CANinterface::~CANinterface()
+{
+    delete m_canDevice;
+}
+
+QString CANinterface::defaultBacklightPath()
+{
+    return QStringLiteral("/sys/devices/soc0/backlight0/backlight/backlight0/brightness");
+}
+
+void CANinterface::setBusTarget(const QString &plugin, const QString &interface)
+{
+    m_busPlugin = plugin;
+    m_busInterface = interface;
+}
+
+void CANinterface::setConnectionTimeout(int milliseconds)
+{
+    m_connectionTimeout = milliseconds;
+    m_connectionTimeoutTimer.setInterval(milliseconds);
+}
+
+void CANinterface::setBacklightPath(const QString &path)
+{
+    m_backlightPath = path;
+}
+
+CANinterface::LinkState CANinterface::linkState() const
+{
+    if (!m_canDevice)
+        return LinkState::Offline;
+    return m_keepAliveTimer.isActive() ? LinkState::Linked : LinkState::Silent;
+}
+
+quint32 CANinterface::lookup(const QString &key) const
+{
+    return m_registry.value(key);
+}
+
+// --- connection and supervision ---------------------------------------------
+
+void CANinterface::connectCanBus()
+{
+    m_pluginName = m_busPlugin;
+    m_interfaceName = m_busInterface;
+
+    QString errorText;
+    QCanBusDevice *device = QCanBus::instance()->createDevice(m_pluginName, m_interfaceName,
+                                                              &errorText);
+    if (!device) {
+        qCWarning(lcCan) << "cannot create device" << m_pluginName << m_interfaceName << errorText;
+        emit errorSignal(tr("Error creating device '%1'").arg(m_pluginName),
+                         tr("reason: '%1'").arg(errorText));
+        return;
+    }
+    attachDevice(device);
+}
+
+bool CANinterface::attachDevice(QCanBusDevice *device)
+{
+    delete m_canDevice;
+    m_canDevice = device;
+    device->setParent(nullptr);
+    connect(device, &QCanBusDevice::errorOccurred, this, &CANinterface::receiveError);
+    connect(device, &QCanBusDevice::framesReceived, this, &CANinterface::checkMessages);
+    connect(device, &QCanBusDevice::framesWritten, this, &CANinterface::framesWritten);
+
+    if (device->connectDevice()) {
+        m_keepAliveTimer.start(keepAliveInterval);
+        m_connectionTimeoutTimer.start(m_connectionTimeout);
+        qCInfo(lcCan) << "connected to" << m_pluginName << m_interfaceName;
+        return true;
+    }
+
+    const QString errorText = device->errorString();
+    qCWarning(lcCan) << "cannot connect" << m_pluginName << m_interfaceName << errorText;
+    // Discard the device before telling the UI, so the link is Offline by then.
+    m_canDevice = nullptr;
+    delete device;
+    m_keepAliveTimer.stop();
+    m_connectionTimeoutTimer.stop();
+    emit errorSignal(tr("Error '%1'").arg(m_pluginName), tr("Connection error: %1").arg(errorText));
+    return false;
+}
+
+void CANinterface::receiveError(QCanBusDevice::CanBusError error)
+{
+    const QString text = m_canDevice ? m_canDevice->errorString() : QString();
+    switch (error) {
+    case QCanBusDevice::ReadError:
+        qCWarning(lcCan).noquote() << "ReadError: " + text;
+        break;
+    case QCanBusDevice::WriteError:
+        qCWarning(lcCan).noquote() << "WriteError: " + text;
+        // Silent until the controller is heard again.
+        m_keepAliveTimer.stop();
+        break;
+    case QCanBusDevice::ConnectionError:
+        qCWarning(lcCan).noquote() << "ConnectionError: " + text;
+        break;
+    case QCanBusDevice::ConfigurationError:
+        qCWarning(lcCan).noquote() << "ConfigurationError: " + text;
+        break;
+    case QCanBusDevice::UnknownError:
+        qCWarning(lcCan).noquote() << "UnknownError: " + text;
+        break;
+    default:
+        break;
+    }
+}
+
+void CANinterface::framesWritten(qint64 framesCount)
+{
+    Q_UNUSED(framesCount)
+}
+
+void CANinterface::keepAliveSlot()
+{
+    if (m_commandedPage == lookup(QStringLiteral("operationMenu")))
+        sendOperationCANmessage(0, 0);
+    else if (m_commandedPage == lookup(QStringLiteral("screensaverMenu")))
+        sendScreensaverFrame();
+    else
+        sendMenuFrame(m_commandedPage, m_requestedIndex);
+}
+
+void CANinterface::canConnectionTimeoutSlot()
+{
+    m_connectionTimeoutTimer.stop();
+    qCWarning(lcCan) << "no frame from the base controller for" << m_connectionTimeout << "ms";
+    if (lookup(QStringLiteral("canTimeoutError")) != 0)
+        emit errorSignal(tr("CAN Bus"), tr("connection timeout"));
+}
+
+// --- reception ----------------------------------------------------------------
+
+void CANinterface::checkMessages()
+{
+    // A receiver may end the run while a burst is handled; the device pointer
+    // is checked again for every frame.
+    while (m_canDevice && m_canDevice->framesAvailable())
+        handleFrame(m_canDevice->readFrame());
+}
+
+void CANinterface::handleFrame(const QCanBusFrame &frame)
+{
+    // Every message is 8 data bytes. Anything shorter (remote requests carry
+    // none) is dropped before a field is read.
+    if (frame.frameType() != QCanBusFrame::DataFrame || frame.payload().size() < CanFrames::length)
+        return;
+
+    const quint32 id = frame.frameId();
+    if (id == lookup(QStringLiteral("Basis_ADisplayTFT_CAN_ID"))) {
+        handleControllerMessage(frame.payload());
+        // Whatever the message: the controller is there.
+        m_connectionTimeoutTimer.start(m_connectionTimeout);
+        if (!m_keepAliveTimer.isActive())
+            m_keepAliveTimer.start();
+    } else if (id == lookup(QStringLiteral("Audiomodul_ADisplayTFT_CAN_ID"))) {
+        handleAudioModuleMessage(frame.payload());
+    }
+}
+
+void CANinterface::handleControllerMessage(const QByteArray &payload)
+{
+    const auto *bytes = reinterpret_cast<const uchar *>(payload.constData());
+    m_lastMessageId = bytes[0];
+
+    if (m_lastMessageId == lookup(QStringLiteral("messageIDoperation"))) {
+        m_commandedPage = quint8(lookup(QStringLiteral("operationMenu")));
+        m_language = bytes[6];
+        decodeOperationMessage(payload);
+    } else if (m_lastMessageId == lookup(QStringLiteral("messageIDscreensaver"))) {
+        m_commandedPage = quint8(lookup(QStringLiteral("screensaverMenu")));
+        m_language = bytes[6];
+        emitStatus(payload, int(lookup(QStringLiteral("screensaverMenu"))), 0, 0);
+    } else if (m_lastMessageId == lookup(QStringLiteral("messageIDmenu"))) {
+        m_commandedPage = bytes[1];
+        m_pendingChanges = bytes[3];
+        m_securityLevel = bytes[4];
+        m_language = bytes[6];
+        emitStatus(payload, bytes[1], bytes[3], bytes[4]);
+    } else if (m_lastMessageId == lookup(QStringLiteral("messageIDvariableValue"))) {
+        decodeVariableValue(CanFrames::readU16(bytes + 1), CanFrames::readU32(bytes + 3));
+    } else if (m_lastMessageId == lookup(QStringLiteral("messageEventlog1"))) {
+        decodeEventlog1(payload);
+    } else if (m_lastMessageId == lookup(QStringLiteral("messageEventlog2"))) {
+        decodeEventlog2(payload);
+    }
+}
+
+void CANinterface::handleAudioModuleMessage(const QByteArray &payload)
+{
+    const auto *bytes = reinterpret_cast<const uchar *>(payload.constData());
+    if (bytes[0] == lookup(QStringLiteral("messageVoiceInfo"))) {
+        if (m_voice.handleInfo(bytes)) {
+            qCInfo(lcCan) << "voice table transfer failed, asking for a re-send"
+                          << m_voice.resendCount() << "of" << VoiceTable::maxResends;
+            sendVoiceResendRequest();
+        }
+    } else if (bytes[0] == lookup(QStringLiteral("messageVoiceData"))) {
+        m_voice.storeData(bytes);
+    }
+}
+
+void CANinterface::emitStatus(const QByteArray &payload, int menuNo, int menuChanged,
+                              int securelevel)
+{
+    const auto *bytes = reinterpret_cast<const uchar *>(payload.constData());
+    emit tanningEndSignal((bytes[5] & lookup(QStringLiteral("tanning_end"))) != 0);
+    emit canMenuMessage(menuNo, menuChanged, securelevel, bytes[6]);
+}
+
+void CANinterface::decodeOperationMessage(const QByteArray &payload)
+{
+    const auto *bytes = reinterpret_cast<const uchar *>(payload.constData());
+    const OperationMessage m = OperationMessage::decode(
+            bytes, lookup(QStringLiteral("tanning_active")), lookup(QStringLiteral("tanning_end")));
+
+    for (const OperationComponentState &c : m.components) {
+        emit operationCompStateSignal(QString::fromLatin1(c.name), c.state1, c.state2, c.state3,
+                                      c.state4, c.config, c.onOffSetting, c.qsState);
+    }
+    const auto &c = m.components;
+    emit operationCompVisableSignal(c[0].visible, c[1].visible, c[2].visible, c[3].visible,
+                                    c[4].visible, c[5].visible);
+    switch (m.serviceMode) {
+    case 1:
+        emit serviceModeSignal(tr("service mode without tanning"));
+        break;
+    case 2:
+        emit serviceModeSignal(tr("service mode with tanning"));
+        break;
+    default:
+        emit serviceModeSignal(QString());
+        break;
+    }
+    writeBacklight(m.brightness);
+    emit tanningEndSignal(m.tanningEnd);
+    emit canMenuMessage(int(lookup(QStringLiteral("operationMenu"))), 0, 0, m.language);
+}
+
+void CANinterface::writeBacklight(int brightness)
+{
+    if (brightness == m_lastBacklight)
+        return;
+    QFile file(m_backlightPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        qCDebug(lcCan).noquote()
+                << QStringLiteral("backlight file: %1 write error: %2").arg(m_backlightPath).arg(file.error());
+        return;
+    }
+    file.write(QByteArray::number(brightness));
+    file.close();
+    m_lastBacklight = brightness;
+}
+
+void CANinterface::decodeVariableValue(quint16 identifier, quint32 value)
+{
+    const ValueFormatter::Output out = m_formatter.format(identifier, value);
+    if (out.emitted)
+        emit canVariableValueMessage(out.variableID, out.text);
+}
+
+void CANinterface::decodeEventlog1(const QByteArray &payload)
+{
+    const auto line = EventlogMessage::decodeFirst(reinterpret_cast<const uchar *>(payload.constData()));
+    emit canEventlog1Message(line.row, line.timeStr, line.dateStr, line.codeStr);
+}
+
+void CANinterface::decodeEventlog2(const QByteArray &payload)
+{
+    const auto line = EventlogMessage::decodeSecond(reinterpret_cast<const uchar *>(payload.constData()));
+    emit canEventlog2Message(line.row, line.tanningTimeStr);
+}
+
+// --- transmission -------------------------------------------------------------
+
+void CANinterface::sendCANmessage(int id, QByteArray writings)
+{
+    if (!m_canDevice)
+        return;
+    // Only base-format (11-bit) identifiers go on this bus.
+    if (id < 0 || id >= 2048)
+        return;
+    if (m_keepAliveTimer.isActive())
+        m_keepAliveTimer.start(keepAliveInterval);
+    m_canDevice->writeFrame(QCanBusFrame(quint32(id), writings.left(CanFrames::length)));
+}
+
+void CANinterface::sendToController(const QByteArray &frame)
+{
+    if (!m_keepAliveTimer.isActive())
+        return;
+    sendCANmessage(int(lookup(QStringLiteral("ADisplayTFT_Basis_CAN_ID"))), frame);
+}
+
+void CANinterface::sendOperationCANmessage(ushort variableID, ushort variableValue)
+{
+    sendToController(CanFrames::operationFrame(quint8(lookup(QStringLiteral("messageIDoperation"))),
+                                               quint8(lookup(QStringLiteral("operationMenu"))),
+                                               quint8(lookup(QStringLiteral("operationIndex"))),
+                                               variableID, variableValue));
+}
+
+void CANinterface::sendScreensaverFrame()
+{
+    sendToController(CanFrames::screensaverFrame(quint8(lookup(QStringLiteral("messageIDscreensaver"))),
+                                                 quint8(lookup(QStringLiteral("screensaverMenu"))),
+                                                 quint8(lookup(QStringLiteral("screensaverIndex")))));
+}
+
+void CANinterface::sendMenuFrame(quint32 page, quint32 index)
+{
+    sendToController(CanFrames::menuFrame(quint8(lookup(QStringLiteral("messageIDmenu"))),
+                                          quint8(page), quint8(index)));
+}
+
+void CANinterface::sendVariableFrame(quint32 identifier, quint32 value)
+{
+    sendToController(CanFrames::variableFrame(quint8(lookup(QStringLiteral("messageIDvariableValue"))),
+                                              quint16(identifier), value));
+}
+
+void CANinterface::sendVoiceResendRequest()
+{
+    if (!m_keepAliveTimer.isActive())
+        return;
+    sendCANmessage(int(lookup(QStringLiteral("ADisplayTFT_Audiomodul_CAN_ID"))),
+                   CanFrames::voiceResendRequest());
+}
+
+void CANinterface::requestPageChangeCAN(uint nextPage, int index)
+{
+    m_requestedIndex = quint8(index);
+    if (nextPage >= lookup(QStringLiteral("pinMenu")))
+        sendMenuFrame(nextPage, quint32(index));
+    else if (nextPage == lookup(QStringLiteral("screensaverMenu")))
+        sendScreensaverFrame();
+    else
+        sendOperationCANmessage(0, 0);
+}
+
+void CANinterface::menuInteraction(uint variableID)
+{
+    sendVariableFrame(variableID, 0);
+}
+
+void CANinterface::setServiceCode(uint variableID, QString serviceCodeStr)
+{
+    // The code travels as a number; it never reaches a log line.
+    bool ok = false;
+    const uint code = serviceCodeStr.toUInt(&ok, 10);
+    sendVariableFrame(variableID, ok ? code : 0);
+}

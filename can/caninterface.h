@@ -1,0 +1,137 @@
+#pragma once
+
+#include "valueformatter.h"
+#include "voicetable.h"
+
+#include <QByteArray>
+#include <QCanBusDevice>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class Defines;
+class QCanBusFrame;
+
+// The display's one link to the bed: it opens the CAN bus, keeps the link
+// alive, decodes what the base controller and the audio module send and
+// encodes what the user touches. Published to the UI as CAN_interface; the
+// signal, slot and argument names below are the UI's contract.
+//
+// Every CAN identifier, message identifier, page number and variable
+// identifier is looked up in the registry at each use, so a change made with
+// Defines::setData applies from the next frame on.
+class CANinterface : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Offline: no device (demo mode, failed connect step). Linked: the
+    // keep-alive runs and commands go out. Silent: after a write error,
+    // nothing is sent until the controller is heard again.
+    enum class LinkState { Offline, Linked, Silent };
+    Q_ENUM(LinkState)
+
+    static constexpr int keepAliveInterval = 250;
+    static constexpr int connectionTimeout = 30000;
+
+    explicit CANinterface(Defines &registry, QObject *parent = nullptr);
+    ~CANinterface() override;
+
+    // Creates the device for the plug-in and interface, connects it and starts
+    // supervision. Called once by start-up, and only outside demo mode.
+    void connectCanBus();
+
+    // --- seams; production defaults in brackets ---
+    // Plug-in and interface of the connect step ["socketcan", "can0"; the
+    // environment variables DISPLAY_CAN_PLUGIN and DISPLAY_CAN_INTERFACE
+    // override them at construction].
+    void setBusTarget(const QString &plugin, const QString &interface);
+    // Controller silence before the time-out is reported [30000 ms].
+    void setConnectionTimeout(int milliseconds);
+    // Brightness file of the backlight [the board's sysfs file].
+    void setBacklightPath(const QString &path);
+    // Takes ownership of an already created device, connects it and starts
+    // supervision as the connect step does. Returns false (and discards the
+    // device) when it cannot be connected.
+    bool attachDevice(QCanBusDevice *device);
+
+    LinkState linkState() const;
+    QString pluginName() const { return m_pluginName; }
+    QString interfaceName() const { return m_interfaceName; }
+    int commandedPage() const { return m_commandedPage; }
+    int requestedIndex() const { return m_requestedIndex; }
+    int lastBacklight() const { return m_lastBacklight; }
+    const VoiceTable &voiceTable() const { return m_voice; }
+
+    static QString defaultBacklightPath();
+
+signals:
+    void operationCompStateSignal(QString compName, uchar state1, uchar state2, uchar state3,
+                                  uchar state4, uchar config, bool onOffSetting, uchar qsState);
+    void serviceModeSignal(QString serviceModeState);
+    void operationCompVisableSignal(bool compVisable0, bool compVisable1, bool compVisable2,
+                                    bool compVisable3, bool compVisable4, bool compVisable5);
+    void errorSignal(QString errorTitle, QString errorText);
+    void canMenuMessage(int menuNo, int menuChanged, int canSecurelevel, int language);
+    void canVariableValueMessage(int variableID, QString variableValue);
+    void canEventlog1Message(int row, QString timeStr, QString dateStr, QString codeStr);
+    void canEventlog2Message(int row, QString tanningTimeStr);
+    void tanningEndSignal(bool tanningEnd);
+
+private slots:
+    void checkMessages();
+    void receiveError(QCanBusDevice::CanBusError error);
+    void framesWritten(qint64 framesCount);
+    void keepAliveSlot();
+    void canConnectionTimeoutSlot();
+    void sendCANmessage(int id, QByteArray writings);
+
+public slots:
+    void sendOperationCANmessage(ushort variableID, ushort variableValue);
+
+public:
+    Q_INVOKABLE void requestPageChangeCAN(uint nextPage, int index);
+    Q_INVOKABLE void menuInteraction(uint variableID);
+    Q_INVOKABLE void setServiceCode(uint variableID, QString serviceCodeStr);
+
+private:
+    void handleFrame(const QCanBusFrame &frame);
+    void handleControllerMessage(const QByteArray &payload);
+    void handleAudioModuleMessage(const QByteArray &payload);
+    void decodeOperationMessage(const QByteArray &payload);
+    void decodeVariableValue(quint16 identifier, quint32 value);
+    void decodeEventlog1(const QByteArray &payload);
+    void decodeEventlog2(const QByteArray &payload);
+    void emitStatus(const QByteArray &payload, int menuNo, int menuChanged, int securelevel);
+    void writeBacklight(int brightness);
+
+    void sendMenuFrame(quint32 page, quint32 index);
+    void sendScreensaverFrame();
+    void sendVariableFrame(quint32 identifier, quint32 value);
+    void sendVoiceResendRequest();
+    void sendToController(const QByteArray &frame);
+    quint32 lookup(const QString &key) const;
+
+    Defines &m_registry;
+    QString m_pluginName;
+    QString m_interfaceName;
+    QCanBusDevice *m_canDevice = nullptr; // owned, no Qt parent
+    quint8 m_lastMessageId = 0;
+    quint8 m_commandedPage = 0;
+    quint8 m_requestedIndex = 0;
+    // Kept from the last messages for diagnosis; the UI takes them from
+    // canMenuMessage.
+    quint8 m_language = 0;
+    quint8 m_pendingChanges = 0;
+    quint8 m_securityLevel = 0;
+    VoiceTable m_voice;
+    ValueFormatter m_formatter;
+    QTimer m_keepAliveTimer;
+    QTimer m_connectionTimeoutTimer;
+    int m_lastBacklight = 100;
+
+    QString m_busPlugin;
+    QString m_busInterface;
+    int m_connectionTimeout = connectionTimeout;
+    QString m_backlightPath;
+};
