@@ -1,0 +1,160 @@
+#include "bedsimulator.h"
+
+#include "simframes.h"
+#include "simidentifiers.h"
+
+#include <QCanBus>
+#include <QCanBusFrame>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+BedSimulator::BedSimulator(QObject *parent)
+    : QObject(parent)
+{
+    connect(&m_controller, &BedController::send, this, &BedSimulator::sendFrame);
+    connect(&m_controller, &BedController::note, this, &BedSimulator::note);
+    connect(&m_audio, &AudioModule::send, this, &BedSimulator::sendFrame);
+    connect(&m_audio, &AudioModule::note, this, &BedSimulator::note);
+    m_controller.settings().setVoiceLanguageCount(m_audio.languages().size());
+    // A name shown before the table arrived would stay stale on the display.
+    connect(&m_audio, &AudioModule::transferred, this, [this] {
+        m_controller.resendValue(SimIdentifiers::id("audio_language_value"));
+    });
+}
+
+BedSimulator::~BedSimulator()
+{
+    if (m_device) {
+        m_device->disconnectDevice();
+        delete m_device;
+    }
+}
+
+bool BedSimulator::openLog(const QString &path, const QString &interface, QString *error)
+{
+    return m_log.open(path, interface, error);
+}
+
+bool BedSimulator::connectBus(const QString &plugin, const QString &interface, QString *error)
+{
+    QString creationError;
+    std::unique_ptr<QCanBusDevice> device(QCanBus::instance()->createDevice(plugin, interface, &creationError));
+    if (!device) {
+        *error = creationError;
+        return false;
+    }
+    connect(device.get(), &QCanBusDevice::framesReceived, this, &BedSimulator::framesReceived);
+    connect(device.get(), &QCanBusDevice::errorOccurred, this, [this](QCanBusDevice::CanBusError e) {
+        if (e != QCanBusDevice::NoError)
+            emit note(QStringLiteral("bus error: %1").arg(m_device ? m_device->errorString() : QString()));
+    });
+    if (!device->connectDevice()) {
+        *error = device->errorString();
+        return false;
+    }
+    m_device = device.release();
+    return true;
+}
+
+void BedSimulator::start()
+{
+    // virtualcan connects its socket after connectDevice() returns; frames
+    // written before that are lost.
+    if (m_device && m_device->state() != QCanBusDevice::ConnectedState) {
+        connect(m_device, &QCanBusDevice::stateChanged, this, [this](QCanBusDevice::CanBusDeviceState state) {
+            if (state == QCanBusDevice::ConnectedState && !m_simulating)
+                start();
+        });
+        return;
+    }
+    m_simulating = true;
+    m_controller.start();
+    m_audio.transfer();
+    emit started();
+}
+
+bool BedSimulator::replay(const QString &path, bool all, QString *error)
+{
+    QVector<CanDumpLog::Entry> entries = CanDumpLog::read(path, error);
+    if (entries.isEmpty()) {
+        if (error && error->isEmpty())
+            *error = QStringLiteral("no frames in %1").arg(path);
+        return false;
+    }
+    if (!all) {
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [](const CanDumpLog::Entry &e) {
+                                         const quint32 id = e.frame.frameId();
+                                         return id != SimBus::baseToDisplay && id != SimBus::audioToDisplay;
+                                     }),
+                      entries.end());
+    }
+    const auto play = [this, entries] {
+        const qint64 first = entries.isEmpty() ? 0 : entries.first().microseconds;
+        for (const CanDumpLog::Entry &e : entries) {
+            const int delay = int(qMax<qint64>(0, (e.microseconds - first) / 1000));
+            QTimer::singleShot(delay, this, [this, frame = e.frame] { writeFrame(frame); });
+        }
+        const int end = entries.isEmpty() ? 0 : int((entries.last().microseconds - first) / 1000);
+        QTimer::singleShot(end + 100, this, &BedSimulator::replayFinished);
+        emit note(QStringLiteral("replaying %1 frames over %2 s").arg(entries.size()).arg(end / 1000.0, 0, 'f', 1));
+    };
+    // virtualcan connects its socket after connectDevice() returns.
+    if (m_device && m_device->state() != QCanBusDevice::ConnectedState) {
+        connect(m_device, &QCanBusDevice::stateChanged, this, [play](QCanBusDevice::CanBusDeviceState state) {
+            if (state == QCanBusDevice::ConnectedState)
+                play();
+        });
+    } else {
+        play();
+    }
+    return true;
+}
+
+void BedSimulator::sendFrame(quint32 canId, const QByteArray &payload)
+{
+    writeFrame(QCanBusFrame(canId, payload));
+}
+
+void BedSimulator::writeFrame(const QCanBusFrame &frame)
+{
+    m_log.write(frame);
+    if (m_device)
+        m_device->writeFrame(frame);
+}
+
+void BedSimulator::framesReceived()
+{
+    while (m_device && m_device->framesAvailable()) {
+        const QCanBusFrame frame = m_device->readFrame();
+        if (frame.frameType() != QCanBusFrame::DataFrame)
+            continue;
+        m_log.write(frame);
+        if (!m_simulating)
+            continue;
+        const SimFrames::DisplayFrame f = SimFrames::readDisplayFrame(frame.frameId(), frame.payload());
+        if (frame.frameId() == SimBus::displayToBase) {
+            displayHeard();
+            m_controller.receive(f);
+        } else if (frame.frameId() == SimBus::displayToAudio) {
+            if (f.kind == SimFrames::DisplayFrame::VoiceResend)
+                m_audio.resendRequested();
+            else
+                emit note(QStringLiteral("audio module: unknown frame %1").arg(QString::fromLatin1(frame.payload().toHex(' '))));
+        }
+    }
+}
+
+void BedSimulator::displayHeard()
+{
+    const bool greet = !m_lastHeard.isValid() || m_lastHeard.elapsed() > displayForgottenAfter;
+    m_lastHeard.start();
+    if (greet) {
+        emit note(QStringLiteral("display heard"));
+        // Defer: the display finishes its start before it reads the table.
+        QTimer::singleShot(200, &m_audio, &AudioModule::transfer);
+    }
+}

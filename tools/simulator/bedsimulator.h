@@ -1,0 +1,59 @@
+#pragma once
+
+#include "audiomodule.h"
+#include "bedcontroller.h"
+#include "candumplog.h"
+
+#include <QCanBusDevice>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+
+class QCanBusFrame;
+
+// The other end of the display's bus: puts the simulated base controller
+// and audio module on a CAN device, logs every frame both ways in candump
+// format, and can play a recorded log back instead.
+class BedSimulator : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A display silent for this long is greeted like a new one: the audio
+    // module offers its table again.
+    static constexpr int displayForgottenAfter = 5000;
+
+    explicit BedSimulator(QObject *parent = nullptr);
+    ~BedSimulator() override;
+
+    bool openLog(const QString &path, const QString &interface, QString *error);
+    bool connectBus(const QString &plugin, const QString &interface, QString *error);
+    // Starts the controller's own traffic.
+    void start();
+    // Sends the frames of a candump log with their recorded spacing instead
+    // of simulating; only the bed's frames unless all is set. Emits
+    // replayFinished at the end.
+    bool replay(const QString &path, bool all, QString *error);
+
+    BedController &controller() { return m_controller; }
+    AudioModule &audio() { return m_audio; }
+
+signals:
+    void note(const QString &text);
+    // The bus is up and the bed talks.
+    void started();
+    void replayFinished();
+
+private:
+    void sendFrame(quint32 canId, const QByteArray &payload);
+    void writeFrame(const QCanBusFrame &frame);
+    void framesReceived();
+    void displayHeard();
+
+    QCanBusDevice *m_device = nullptr; // owned
+    CanDumpLog m_log;
+    BedController m_controller;
+    AudioModule m_audio;
+    QElapsedTimer m_lastHeard;
+    bool m_simulating = false;
+};
