@@ -1,0 +1,465 @@
+// The CAN link over a real Qt CAN bus: Qt's virtualcan plug-in, with a peer
+// device of the test's own playing the base controller and the audio module.
+
+#include "linkfixture.h"
+#include "memorycandevice.h"
+
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+static constexpr quint16 busPort = 40001;
+
+using Bytes = QByteArray;
+static Bytes b(std::initializer_list<int> values) { return CanPeer::bytes(values); }
+static Bytes sealed(std::initializer_list<int> values) { return CanPeer::sealed(values); }
+
+static const Bytes operationKeepAlive = sealed({2, 0, 0, 0, 0, 0, 0});
+
+using Call = std::function<void(CANinterface &, Defines &)>;
+Q_DECLARE_METATYPE(Call)
+Q_DECLARE_METATYPE(QCanBusFrame)
+
+class tst_CanLink : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void sentFrames_data();
+    void sentFrames();
+    void keepAliveFollowsCommandedPage_data();
+    void keepAliveFollowsCommandedPage();
+    void requestedIndexRepeatsInKeepAlive();
+    void commandStreamSuppressesKeepAlive();
+    void identifierOutsideElevenBitsIsNotSent();
+    void nothingSentWithoutConnectStep();
+    void writeErrorSilencesUntilControllerIsHeard();
+
+    void burstIsHandledInOrderInOneCall();
+    void messagesOverTheBus_data();
+    void messagesOverTheBus();
+    void shortAndRemoteFramesAreIgnored_data();
+    void shortAndRemoteFramesAreIgnored();
+    void receptionFollowsRegistryIdentifier();
+    void timeoutReportedOncePerSilence();
+    void timeoutNotReportedWhenSwitchedOff();
+    void audioModuleFramesDoNotPostponeTimeout();
+    void connectFailsWithoutSocketCan();
+
+private:
+    QCanBusFrame controllerFrame(const Bytes &payload) const
+    {
+        return QCanBusFrame(m_fixture->registry.value(QStringLiteral("Basis_ADisplayTFT_CAN_ID")), payload);
+    }
+    bool isKeepAlive(const QCanBusFrame &frame) const { return frame.payload() == operationKeepAlive; }
+
+    Defines m_registry;
+    std::unique_ptr<CanPeer> m_peer;
+    std::unique_ptr<LinkFixture> m_fixture;
+};
+
+void tst_CanLink::initTestCase()
+{
+    m_peer = std::make_unique<CanPeer>(busPort);
+    QVERIFY(m_peer->connect());
+}
+
+void tst_CanLink::init()
+{
+    m_fixture = std::make_unique<LinkFixture>(m_registry, busPort);
+}
+
+void tst_CanLink::cleanup()
+{
+    m_fixture.reset();
+    m_peer->clear();
+}
+
+// Each call of the UI and the frame it must put on the bus, byte for byte.
+void tst_CanLink::sentFrames_data()
+{
+    QTest::addColumn<Call>("call");
+    QTest::addColumn<int>("canId");
+    QTest::addColumn<Bytes>("frame");
+
+    QTest::newRow("operation sunBasic 1") << Call([](CANinterface &l, Defines &) {
+        l.sendOperationCANmessage(1, 1);
+    }) << 64 << b({2, 0, 0, 0, 1, 0, 1, 4});
+    QTest::newRow("operation serviceMode off") << Call([](CANinterface &l, Defines &) {
+        l.sendOperationCANmessage(100, 0);
+    }) << 64 << sealed({2, 0, 0, 0, 100, 0, 0});
+    QTest::newRow("operation 16-bit fields") << Call([](CANinterface &l, Defines &) {
+        l.sendOperationCANmessage(0x1234, 0xabcd);
+    }) << 64 << sealed({2, 0, 0, 0x12, 0x34, 0xab, 0xcd});
+    QTest::newRow("page 0 index 3") << Call([](CANinterface &l, Defines &) {
+        l.requestPageChangeCAN(0, 3);
+    }) << 64 << b({2, 0, 0, 0, 0, 0, 0, 2});
+    QTest::newRow("page screensaver") << Call([](CANinterface &l, Defines &) {
+        l.requestPageChangeCAN(1, 0);
+    }) << 64 << b({3, 1, 0, 0, 0, 0, 0, 4});
+    QTest::newRow("page pin") << Call([](CANinterface &l, Defines &) {
+        l.requestPageChangeCAN(2, 0);
+    }) << 64 << sealed({4, 2, 0, 0, 0, 0, 0});
+    QTest::newRow("page 15 index 2") << Call([](CANinterface &l, Defines &) {
+        l.requestPageChangeCAN(15, 2);
+    }) << 64 << b({4, 15, 2, 0, 0, 0, 0, 21});
+    QTest::newRow("page 300 low byte") << Call([](CANinterface &l, Defines &) {
+        l.requestPageChangeCAN(300, 1);
+    }) << 64 << sealed({4, 44, 1, 0, 0, 0, 0});
+    QTest::newRow("interaction 417") << Call([](CANinterface &l, Defines &) {
+        l.menuInteraction(417);
+    }) << 64 << b({5, 1, 161, 0, 0, 0, 0, 167});
+    QTest::newRow("interaction low 16 bits") << Call([](CANinterface &l, Defines &) {
+        l.menuInteraction(0x30000 + 704);
+    }) << 64 << sealed({5, 2, 192, 0, 0, 0, 0});
+    QTest::newRow("service code") << Call([](CANinterface &l, Defines &) {
+        l.setServiceCode(659, QStringLiteral("04711"));
+    }) << 64 << sealed({5, 2, 147, 0, 0, 0x12, 0x67});
+    QTest::newRow("service code largest") << Call([](CANinterface &l, Defines &) {
+        l.setServiceCode(0x10000 + 659, QStringLiteral("4294967295"));
+    }) << 64 << sealed({5, 2, 147, 255, 255, 255, 255});
+    QTest::newRow("service code with letter") << Call([](CANinterface &l, Defines &) {
+        l.setServiceCode(659, QStringLiteral("12a45"));
+    }) << 64 << sealed({5, 2, 147, 0, 0, 0, 0});
+    QTest::newRow("service code too large") << Call([](CANinterface &l, Defines &) {
+        l.setServiceCode(659, QStringLiteral("4294967296"));
+    }) << 64 << sealed({5, 2, 147, 0, 0, 0, 0});
+    QTest::newRow("service code empty") << Call([](CANinterface &l, Defines &) {
+        l.setServiceCode(659, QString());
+    }) << 64 << sealed({5, 2, 147, 0, 0, 0, 0});
+    QTest::newRow("debug overlay sends to 99") << Call([](CANinterface &l, Defines &r) {
+        r.setData(QStringLiteral("ADisplayTFT_Basis_CAN_ID"), 99);
+        l.menuInteraction(417);
+    }) << 99 << b({5, 1, 161, 0, 0, 0, 0, 167});
+    QTest::newRow("frames follow the registry") << Call([](CANinterface &l, Defines &r) {
+        r.setData(QStringLiteral("messageIDmenu"), 40);
+        l.requestPageChangeCAN(15, 2);
+    }) << 64 << sealed({40, 15, 2, 0, 0, 0, 0});
+}
+
+void tst_CanLink::sentFrames()
+{
+    QFETCH(Call, call);
+    QFETCH(int, canId);
+    QFETCH(Bytes, frame);
+
+    QVERIFY(m_fixture->connect(*m_peer));
+    call(m_fixture->link(), m_fixture->registry);
+    QVERIFY(m_peer->waitForFrames(1));
+    const QCanBusFrame sent = m_peer->frames().constFirst();
+    QCOMPARE(sent.payload().toHex(' '), frame.toHex(' '));
+    QCOMPARE(int(sent.frameId()), canId);
+    QVERIFY(!sent.hasExtendedFrameFormat());
+    QCOMPARE(sent.frameType(), QCanBusFrame::DataFrame);
+}
+
+void tst_CanLink::keepAliveFollowsCommandedPage_data()
+{
+    QTest::addColumn<Bytes>("message");
+    QTest::addColumn<Bytes>("keepAlive");
+
+    QTest::newRow("menu page 15") << b({4, 15, 0, 1, 2, 2, 1, 0}) << b({4, 15, 0, 0, 0, 0, 0, 19});
+    QTest::newRow("screensaver") << b({3, 9, 9, 9, 9, 0, 1, 0}) << b({3, 1, 0, 0, 0, 0, 0, 4});
+    QTest::newRow("operation") << b({2, 0, 0, 0, 0, 0, 0, 0}) << operationKeepAlive;
+    QTest::newRow("menu page 0 is the operation page") << b({4, 0, 0, 0, 0, 0, 0, 0}) << operationKeepAlive;
+}
+
+void tst_CanLink::keepAliveFollowsCommandedPage()
+{
+    QFETCH(Bytes, message);
+    QFETCH(Bytes, keepAlive);
+
+    QVERIFY(m_fixture->connect(*m_peer));
+    // Leave the operation page first, so every row shows a change.
+    QVERIFY(m_fixture->fromController(*m_peer, b({4, 9, 0, 0, 0, 0, 0, 0}), 2));
+    QVERIFY(m_peer->waitForFrame(sealed({4, 9, 0, 0, 0, 0, 0})));
+
+    QVERIFY(m_fixture->fromController(*m_peer, message, 2));
+    m_peer->clear();
+    QVERIFY(m_peer->waitForFrames(2));
+    for (const QCanBusFrame &frame : m_peer->frames())
+        QCOMPARE(frame.payload().toHex(' '), keepAlive.toHex(' '));
+}
+
+void tst_CanLink::requestedIndexRepeatsInKeepAlive()
+{
+    QVERIFY(m_fixture->connect(*m_peer));
+    m_fixture->link().requestPageChangeCAN(0, 3);
+    QVERIFY(m_peer->waitForFrame(operationKeepAlive));
+    QVERIFY(m_fixture->fromController(*m_peer, b({4, 15, 0, 0, 0, 0, 0, 0}), 2));
+    m_peer->clear();
+    QVERIFY(m_peer->waitForFrame(sealed({4, 15, 3, 0, 0, 0, 0})));
+    m_fixture->link().requestPageChangeCAN(15, 2);
+    QVERIFY(m_peer->waitForFrame(sealed({4, 15, 2, 0, 0, 0, 0})));
+    m_peer->clear();
+    QVERIFY(m_peer->waitForFrame(sealed({4, 15, 2, 0, 0, 0, 0})));
+}
+
+void tst_CanLink::commandStreamSuppressesKeepAlive()
+{
+    QVERIFY(m_fixture->connect(*m_peer));
+    m_peer->clear();
+
+    QTimer stream;
+    int sent = 0;
+    connect(&stream, &QTimer::timeout, this, [&] {
+        if (++sent == 20)
+            stream.stop();
+        m_fixture->link().menuInteraction(417);
+    });
+    stream.start(50); // a command every 50 ms, well inside the 250 ms idle time
+    QVERIFY(QTest::qWaitFor([&] { return !stream.isActive(); }, 10000));
+    QVERIFY(m_peer->waitForFrames(20));
+    const Bytes command = b({5, 1, 161, 0, 0, 0, 0, 167});
+    for (int i = 0; i < 20; ++i)
+        QCOMPARE(m_peer->frames().at(i).payload().toHex(' '), command.toHex(' '));
+    // Once the stream ends, the keep-alive comes back.
+    QVERIFY(m_peer->waitForFrame(operationKeepAlive));
+}
+
+void tst_CanLink::identifierOutsideElevenBitsIsNotSent()
+{
+    QVERIFY(m_fixture->connect(*m_peer));
+    Defines &registry = m_fixture->registry;
+    registry.setData(QStringLiteral("ADisplayTFT_Basis_CAN_ID"), 2048);
+    m_fixture->link().menuInteraction(417);
+    m_fixture->link().requestPageChangeCAN(15, 0);
+    registry.setData(QStringLiteral("ADisplayTFT_Basis_CAN_ID"), 64);
+    m_peer->clear();
+    m_fixture->link().menuInteraction(418);
+
+    // Frames of one sender arrive in order: the first frame after the clear
+    // that is not a keep-alive must be the last command.
+    QVERIFY(QTest::qWaitFor([&] {
+        return std::any_of(m_peer->frames().cbegin(), m_peer->frames().cend(),
+                           [&](const QCanBusFrame &f) { return !isKeepAlive(f); });
+    }, 5000));
+    for (const QCanBusFrame &frame : m_peer->frames()) {
+        QVERIFY(frame.frameId() < 2048);
+        if (!isKeepAlive(frame)) {
+            QCOMPARE(frame.payload().toHex(' '), sealed({5, 1, 162, 0, 0, 0, 0}).toHex(' '));
+            break;
+        }
+    }
+}
+
+// Demo mode: start-up never runs the connect step, so there is no device.
+void tst_CanLink::nothingSentWithoutConnectStep()
+{
+    CANinterface &link = m_fixture->link();
+    link.sendOperationCANmessage(1, 1);
+    link.requestPageChangeCAN(15, 2);
+    link.menuInteraction(417);
+    link.setServiceCode(659, QStringLiteral("12345"));
+    QCOMPARE(link.linkState(), CANinterface::LinkState::Offline);
+    QVERIFY(m_fixture->events.isEmpty());
+
+    // A second device on the bus proves the peer is listening; anything the
+    // link had sent would have come first.
+    CanPeer other(busPort);
+    QVERIFY(other.connect());
+    other.send(1, b({1}));
+    QVERIFY(m_peer->waitForFrames(1));
+    QCOMPARE(m_peer->frames().size(), 1);
+    QCOMPARE(int(m_peer->frames().constFirst().frameId()), 1);
+}
+
+// A bus device that refuses writes: QCanBusDevice reports a write error, the
+// way a full or detached SocketCAN interface does.
+void tst_CanLink::writeErrorSilencesUntilControllerIsHeard()
+{
+    auto *device = new MemoryCanDevice;
+    CANinterface &link = m_fixture->link();
+    QVERIFY(link.attachDevice(device));
+    QCOMPARE(link.linkState(), CANinterface::LinkState::Linked);
+
+    device->failWrites = true;
+    link.menuInteraction(417);
+    QCOMPARE(link.linkState(), CANinterface::LinkState::Silent);
+
+    device->failWrites = false;
+    link.menuInteraction(417);
+    link.sendOperationCANmessage(1, 1);
+    link.requestPageChangeCAN(15, 2);
+    QVERIFY(device->written.isEmpty());
+
+    // Any frame of the controller revives the link, even one it cannot decode.
+    device->receive({controllerFrame(b({9, 0, 0, 0, 0, 0, 0, 0}))});
+    QCOMPARE(link.linkState(), CANinterface::LinkState::Linked);
+    QVERIFY(m_fixture->events.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!device->written.isEmpty(), 2000);
+    QCOMPARE(device->written.constFirst().payload().toHex(' '), operationKeepAlive.toHex(' '));
+}
+
+// One framesReceived for several frames: all are handled before the call
+// returns, in arrival order.
+void tst_CanLink::burstIsHandledInOrderInOneCall()
+{
+    auto *device = new MemoryCanDevice;
+    QVERIFY(m_fixture->link().attachDevice(device));
+    device->receive({controllerFrame(b({4, 15, 0, 1, 2, 2, 1, 0})),
+                     controllerFrame(b({5, 1, 161, 0, 0, 0, 7, 0})),
+                     controllerFrame(b({7, 4, 12, 7, 0, 0, 0, 1})),
+                     controllerFrame(b({3, 0, 0, 1, 1, 0, 0, 0}))});
+    const QStringList expected = {
+        QStringLiteral("tanningEnd 1"), QStringLiteral("menu 15 1 2 1"),
+        QStringLiteral("value 417 7"), QStringLiteral("eventlog2 4 12:07"),
+        QStringLiteral("tanningEnd 0"), QStringLiteral("menu 1 0 0 0"),
+    };
+    QCOMPARE(m_fixture->events, expected);
+    QCOMPARE(m_fixture->link().commandedPage(), 1);
+}
+
+// Received messages and the signals they give, over the virtualcan bus.
+void tst_CanLink::messagesOverTheBus_data()
+{
+    QTest::addColumn<Bytes>("message");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("menu") << b({4, 15, 0, 1, 2, 2, 1, 0})
+                          << QStringList{"tanningEnd 1", "menu 15 1 2 1"};
+    QTest::newRow("menu tanning active only") << b({4, 3, 0, 0, 0, 1, 0, 0})
+                                              << QStringList{"tanningEnd 0", "menu 3 0 0 0"};
+    QTest::newRow("menu unknown page passed on") << b({4, 250, 0, 0, 3, 0, 0, 0})
+                                                 << QStringList{"tanningEnd 0", "menu 250 0 3 0"};
+    QTest::newRow("screensaver ignores bytes 3, 4") << b({3, 7, 7, 5, 3, 2, 1, 7})
+                                                    << QStringList{"tanningEnd 1", "menu 1 0 0 1"};
+    QTest::newRow("variable value") << b({5, 1, 161, 0, 0, 0, 42, 0})
+                                    << QStringList{"value 417 42"};
+    QTest::newRow("eventlog 1") << b({6, 3, 8, 5, 0x2A, 0x2F, 0, 42})
+                                << QStringList{"eventlog1 3 08:05 15.01.2021 042"};
+    QTest::newRow("eventlog 1 empty line") << b({6, 4, 8, 5, 0x2A, 0x2F, 9, 0})
+                                           << QStringList{"eventlog1 4 -- -- --"};
+    QTest::newRow("eventlog 1 largest fields") << b({6, 255, 23, 59, 0xFF, 0xFF, 0, 255})
+                                               << QStringList{"eventlog1 255 23:59 31.15.20127 255"};
+    QTest::newRow("eventlog 2") << b({7, 3, 12, 7, 0, 0, 0, 1})
+                                << QStringList{"eventlog2 3 12:07"};
+    QTest::newRow("eventlog 2 empty line") << b({7, 3, 12, 7, 0, 0, 0, 0})
+                                           << QStringList{"eventlog2 3 --"};
+}
+
+void tst_CanLink::messagesOverTheBus()
+{
+    QFETCH(Bytes, message);
+    QFETCH(QStringList, expected);
+
+    QVERIFY(m_fixture->connect(*m_peer));
+    QVERIFY(m_fixture->fromController(*m_peer, message, expected.size()));
+    QCOMPARE(m_fixture->events, expected);
+}
+
+void tst_CanLink::shortAndRemoteFramesAreIgnored_data()
+{
+    QTest::addColumn<QCanBusFrame>("frame");
+
+    QTest::newRow("menu of 7 bytes") << QCanBusFrame(65, b({4, 15, 0, 1, 2, 2, 1}));
+    QTest::newRow("variable of 1 byte") << QCanBusFrame(65, b({5}));
+    QTest::newRow("empty data frame") << QCanBusFrame(65, Bytes());
+    QCanBusFrame remote(QCanBusFrame::RemoteRequestFrame);
+    remote.setFrameId(65);
+    QTest::newRow("remote request") << remote;
+    QTest::newRow("voice info of 4 bytes") << QCanBusFrame(16, b({71, 1, 0, 1}));
+}
+
+void tst_CanLink::shortAndRemoteFramesAreIgnored()
+{
+    QFETCH(QCanBusFrame, frame);
+
+    QVERIFY(m_fixture->connect(*m_peer));
+    m_peer->send(frame);
+    // The frames of one sender arrive in order, so once the next one is
+    // decoded the short one has been dealt with.
+    QVERIFY(m_fixture->fromController(*m_peer, b({5, 0, 7, 0, 0, 0, 1, 0}), 1));
+    QCOMPARE(m_fixture->events, QStringList{"value 7 1"});
+    QCOMPARE(m_fixture->link().voiceTable().active(), false);
+}
+
+void tst_CanLink::receptionFollowsRegistryIdentifier()
+{
+    QVERIFY(m_fixture->connect(*m_peer));
+    Defines &registry = m_fixture->registry;
+
+    registry.setData(QStringLiteral("Basis_ADisplayTFT_CAN_ID"), 98);
+    m_peer->send(65, b({5, 0, 7, 0, 0, 0, 1, 0}));
+    QVERIFY(m_fixture->fromController(*m_peer, b({5, 0, 7, 0, 0, 0, 2, 0}), 1)); // sent to 98
+    QCOMPARE(m_fixture->events, QStringList{"value 7 2"});
+
+    registry.setData(QStringLiteral("Basis_ADisplayTFT_CAN_ID"), 65);
+    m_peer->send(98, b({5, 0, 7, 0, 0, 0, 3, 0}));
+    QVERIFY(m_fixture->fromController(*m_peer, b({5, 0, 7, 0, 0, 0, 4, 0}), 1)); // sent to 65
+    QCOMPARE(m_fixture->events, QStringList{"value 7 4"});
+}
+
+void tst_CanLink::timeoutReportedOncePerSilence()
+{
+    m_fixture->registry.setData(QStringLiteral("canTimeoutError"), 1);
+    m_fixture->link().setConnectionTimeout(300);
+    QSignalSpy errors(&m_fixture->link(), &CANinterface::errorSignal);
+    QVERIFY(m_fixture->connect(*m_peer));
+
+    QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, 5000);
+    QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("CAN Bus"));
+    QCOMPARE(errors.at(0).at(1).toString(), QStringLiteral("connection timeout"));
+    // Still silent: no second report, but the keep-alive goes on.
+    m_peer->clear();
+    QVERIFY(m_peer->waitForFrames(4));
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(m_fixture->link().linkState(), CANinterface::LinkState::Linked);
+
+    // Heard again, then silent again: one more report.
+    QVERIFY(m_fixture->fromController(*m_peer, b({4, 15, 0, 0, 0, 0, 0, 0}), 2));
+    QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 2, 5000);
+}
+
+void tst_CanLink::timeoutNotReportedWhenSwitchedOff()
+{
+    m_fixture->link().setConnectionTimeout(300);
+    QVERIFY(m_fixture->connect(*m_peer));
+    // The registry default 0: the keep-alive outlives the time-out unreported.
+    m_peer->clear();
+    QVERIFY(m_peer->waitForFrames(4));
+    QVERIFY(m_fixture->events.isEmpty());
+}
+
+void tst_CanLink::audioModuleFramesDoNotPostponeTimeout()
+{
+    m_fixture->registry.setData(QStringLiteral("canTimeoutError"), 1);
+    m_fixture->link().setConnectionTimeout(600);
+    QSignalSpy errors(&m_fixture->link(), &CANinterface::errorSignal);
+    QVERIFY(m_fixture->connect(*m_peer));
+
+    // Audio frames every 100 ms until the time-out comes; a base controller
+    // frame in their place would never let it come.
+    QTimer audio;
+    connect(&audio, &QTimer::timeout, this, [&] { m_peer->send(16, b({71, 0, 0, 0, 0, 0, 0, 0})); });
+    audio.start(100);
+    QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, 5000);
+}
+
+void tst_CanLink::connectFailsWithoutSocketCan()
+{
+    // This machine's kernel has no SocketCAN, so creation or connection of
+    // can0 fails; either way one notification naming the plug-in.
+    CANinterface &link = m_fixture->link();
+    link.setBusTarget(QStringLiteral("socketcan"), QStringLiteral("can0"));
+    QSignalSpy errors(&link, &CANinterface::errorSignal);
+    link.connectCanBus();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.at(0).at(0).toString().contains(QLatin1String("socketcan")),
+             qPrintable(errors.at(0).at(0).toString()));
+    QCOMPARE(link.linkState(), CANinterface::LinkState::Offline);
+    QCOMPARE(link.pluginName(), QStringLiteral("socketcan"));
+    link.menuInteraction(417);
+    QCoreApplication::processEvents();
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(link.linkState(), CANinterface::LinkState::Offline);
+}
+
+QTEST_GUILESS_MAIN(tst_CanLink)
+#include "tst_canlink.moc"

@@ -1,0 +1,42 @@
+#pragma once
+
+// MemoryCanDevice: a CAN bus device without a bus, for code that needs a
+// QCanBusDevice but no network: the fuzzer, benchmarks and the tests of write
+// failures. Received frames are handed in with receive(); written frames are
+// kept (or, with failWrites, refused with a write error as a real bus does).
+
+#include <QCanBusDevice>
+#include <QCanBusFrame>
+#include <QVector>
+
+class MemoryCanDevice : public QCanBusDevice
+{
+public:
+    bool failWrites = false;
+    bool keepWritten = true;
+    QVector<QCanBusFrame> written;
+
+    // Delivers the frames as one burst, emitting framesReceived once.
+    void receive(const QVector<QCanBusFrame> &frames) { enqueueReceivedFrames(frames); }
+
+    bool writeFrame(const QCanBusFrame &frame) override
+    {
+        if (failWrites || state() != ConnectedState) {
+            setError(QStringLiteral("frame not written"), WriteError);
+            return false;
+        }
+        if (keepWritten)
+            written.append(frame);
+        return true;
+    }
+
+    QString interpretErrorFrame(const QCanBusFrame &) override { return QString(); }
+
+protected:
+    bool open() override
+    {
+        setState(ConnectedState);
+        return true;
+    }
+    void close() override { setState(UnconnectedState); }
+};
