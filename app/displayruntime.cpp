@@ -7,6 +7,9 @@
 #include "registryoverrides.h"
 #include "systemcommand.h"
 #include "trans.h"
+#include "usbstoragehandler.h"
+#include "usbstoragemedialistmodel.h"
+#include "usbstorageupdatemodel.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -81,6 +84,30 @@ DisplayRuntime::DisplayRuntime(const Options &options)
         m_canInterface->connectCanBus();
 
     qmlRegisterType<FileIO>("FileIO", 1, 0, "FileIO");
+
+    m_usbStorageHandler = std::make_unique<UsbStorageHandler>();
+    m_usbStorageMediaFiles = std::make_unique<UsbStorageMediaListModel>();
+    m_usbStorageUpdateFile = std::make_unique<UsbStorageUpdateModel>();
+    context->setContextProperty(QStringLiteral("usbStorageMediaFiles"), m_usbStorageMediaFiles.get());
+    context->setContextProperty(QStringLiteral("usbStorageUpdateFile"), m_usbStorageUpdateFile.get());
+    m_usbStorageHandler->start();
+    UsbStorageMediaListModel *mediaFiles = m_usbStorageMediaFiles.get();
+    UsbStorageUpdateModel *updateFile = m_usbStorageUpdateFile.get();
+    QObject::connect(
+        m_usbStorageHandler.get(), &UsbStorageHandler::stickPresent, m_usbStorageHandler.get(),
+        [mediaFiles, updateFile](bool present, const QDir &mountpoint) {
+            // A removed stick comes as an empty directory: its absolute path
+            // is the working directory, where no media folder is expected.
+            const QString path = mountpoint.absolutePath();
+            if (present) {
+                updateFile->findUpdateBundle(path);
+            } else {
+                updateFile->resetUpdate();
+                mediaFiles->clearModel();
+            }
+            mediaFiles->findAndShowFilesInPath(path);
+        },
+        Qt::DirectConnection);
 }
 
 DisplayRuntime::~DisplayRuntime() = default;

@@ -10,6 +10,9 @@ class Defines;
 class ErrorFileReader;
 class SystemCommand;
 class Trans;
+class UsbStorageHandler;
+class UsbStorageMediaListModel;
+class UsbStorageUpdateModel;
 
 // Creates every backend object in start-up order, publishes them to the UI and
 // loads the main window. Members are declared in creation order, so they are
@@ -36,6 +39,9 @@ public:
     Defines &defines() const { return *m_defines; }
     Trans &trans() const { return *m_trans; }
     CANinterface &canInterface() const { return *m_canInterface; }
+    UsbStorageHandler &usbStorageHandler() const { return *m_usbStorageHandler; }
+    UsbStorageMediaListModel &usbStorageMediaFiles() const { return *m_usbStorageMediaFiles; }
+    UsbStorageUpdateModel &usbStorageUpdateFile() const { return *m_usbStorageUpdateFile; }
 
 private:
     // --- creation order: do not reorder ---
@@ -44,5 +50,10 @@ private:
     std::unique_ptr<CANinterface> m_canInterface;
     std::unique_ptr<ErrorFileReader> m_errorDescription;
     std::unique_ptr<SystemCommand> m_sysCommand;
+    // Created after the engine, but declared before it so that the engine,
+    // which publishes them, is destroyed first.
+    std::unique_ptr<UsbStorageHandler> m_usbStorageHandler;
+    std::unique_ptr<UsbStorageMediaListModel> m_usbStorageMediaFiles;
+    std::unique_ptr<UsbStorageUpdateModel> m_usbStorageUpdateFile;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };

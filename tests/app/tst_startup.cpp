@@ -53,6 +53,7 @@ void tst_Startup::loadsMainWindowWithoutWarnings()
         QStringLiteral("trans"), QStringLiteral("CAN_interface"), QStringLiteral("sysCommand"),
         QStringLiteral("definesClass"), QStringLiteral("definesData"),
         QStringLiteral("errorDescription"),
+        QStringLiteral("usbStorageMediaFiles"), QStringLiteral("usbStorageUpdateFile"),
     };
     for (const QString &name : published) {
         QVERIFY2(runtime.engine().rootContext()->contextProperty(name).value<QObject *>(),

@@ -1,0 +1,220 @@
+#include "usbstoragehandler.h"
+
+#include "sharedconstants.h"
+#include "storagedbus.h"
+#include "storagelogging.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStorageInfo>
+#include <QTimer>
+
+namespace {
+
+const QString busService = QStringLiteral("org.freedesktop.DBus");
+const QString busPath = QStringLiteral("/org/freedesktop/DBus");
+
+// Mount directories from a MountPoints reply: variant holding aay.
+QStringList decodeMountPoints(const QDBusMessage &reply)
+{
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    const QVariant inner = reply.arguments().constFirst().value<QDBusVariant>().variant();
+    ByteStringList byteStrings;
+    if (inner.userType() == qMetaTypeId<QDBusArgument>()) {
+        const QDBusArgument argument = inner.value<QDBusArgument>();
+        if (argument.currentSignature() != QLatin1String("aay"))
+            return {};
+        argument >> byteStrings;
+    } else if (inner.canConvert<ByteStringList>()) {
+        byteStrings = inner.value<ByteStringList>();
+    }
+    QStringList directories;
+    for (const QByteArray &bytes : qAsConst(byteStrings))
+        directories << StorageDBus::decodeByteString(bytes);
+    return directories;
+}
+
+} // namespace
+
+UsbStorageHandler::Options::Options()
+    : mountProgram(QStringLiteral("/bin/mount"))
+    , remountDelayMs(250)
+{
+}
+
+UsbStorageHandler::UsbStorageHandler(QObject *parent)
+    : UsbStorageHandler(Options(), parent)
+{
+}
+
+UsbStorageHandler::UsbStorageHandler(const Options &options, QObject *parent)
+    : QObject(parent)
+    , m_options(options)
+    , m_bus(QDBusConnection::systemBus())
+{
+    qRegisterMetaType<QDir>();
+    qRegisterMetaType<UsbStorageHandler::ErrorCode>();
+    StorageDBus::registerTypes();
+}
+
+UsbStorageHandler::~UsbStorageHandler() = default;
+
+void UsbStorageHandler::start()
+{
+    if (!m_bus.isConnected()) {
+        qCDebug(lcStorage).noquote() << "start: no system bus, USB sticks are not watched:"
+                                     << m_bus.lastError().message();
+        return;
+    }
+
+    m_bus.connect(UDisks2::service, UDisks2::rootPath, UDisks2::objectManagerInterface,
+                  UDisks2::interfacesAdded, this, SLOT(onInterfaceAdded(QDBusObjectPath)));
+    m_bus.connect(UDisks2::service, UDisks2::rootPath, UDisks2::objectManagerInterface,
+                  UDisks2::interfacesRemoved, this, SLOT(onInterfaceRemoved(QDBusObjectPath)));
+
+    QDBusMessage request = QDBusMessage::createMethodCall(busService, busPath, busService,
+                                                          QStringLiteral("StartServiceByName"));
+    request << UDisks2::service << quint32(0);
+    const QDBusMessage reply = m_bus.call(request);
+    qCDebug(lcStorage) << "start" << ": calling udisks2 done, got reply type: " << reply.type();
+    if (reply.type() == QDBusMessage::ReplyMessage) {
+        qCDebug(lcStorage) << "start" << ": got reply: " << reply;
+    } else {
+        qCDebug(lcStorage) << "start" << ": error invoking 'StartServiceByName' method: "
+                           << reply.errorMessage();
+        emit error(ServiceStartFailed);
+    }
+}
+
+void UsbStorageHandler::onInterfaceAdded(const QDBusObjectPath &path)
+{
+    // Every new UDisks2 object comes here (drives, jobs, partitions); only
+    // those with a filesystem go on.
+    QDBusMessage probe = QDBusMessage::createMethodCall(UDisks2::service, path.path(),
+                                                        DBusNames::propertiesInterface, DBusNames::getAll);
+    probe << UDisks2::filesystemInterface;
+    QDBusPendingReply<QVariantMap> properties = m_bus.asyncCall(probe);
+    properties.waitForFinished();
+    if (properties.isError() || properties.value().isEmpty())
+        return;
+
+    // An error here usually means UDisks2 had mounted it already; the mount
+    // points tell either way.
+    QDBusMessage mount = QDBusMessage::createMethodCall(UDisks2::service, path.path(),
+                                                        UDisks2::filesystemInterface, UDisks2::mount);
+    mount << QVariantMap();
+    m_bus.call(mount);
+
+    QDBusMessage get = QDBusMessage::createMethodCall(UDisks2::service, path.path(),
+                                                      DBusNames::propertiesInterface, DBusNames::get);
+    get << UDisks2::filesystemInterface << UDisks2::mountPoints;
+    const QStringList mountPoints = decodeMountPoints(m_bus.call(get));
+    if (mountPoints.isEmpty() || mountPoints.constFirst().isEmpty())
+        return;
+
+    const QString directory = mountPoints.constFirst();
+    checkStorage(true, QStorageInfo(directory), path, directory);
+}
+
+void UsbStorageHandler::onInterfaceRemoved(const QDBusObjectPath &path)
+{
+    if (path.path().startsWith(UDisks2::blockDevicesPrefix))
+        checkStorage(false, QStorageInfo(), path);
+}
+
+void UsbStorageHandler::checkStorage(bool added, const QStorageInfo &storage,
+                                     const QDBusObjectPath &path, const QString &mountDirectory)
+{
+    if (!added) {
+        if (!m_currentDevicePath.isEmpty() && path.path() == m_currentDevicePath) {
+            m_currentDevicePath.clear();
+            emit stickPresent(false, QDir(QString()));
+        }
+        return;
+    }
+
+    // A directory that is not a mount point of its own has the storage
+    // information of the filesystem holding it, usually the root filesystem.
+    // Such a stick is refused without touching that filesystem.
+    const QString reported = QFileInfo(mountDirectory).canonicalFilePath();
+    const QString root = storage.rootPath();
+    if (!storage.isValid() || reported.isEmpty() || root != reported) {
+        qCDebug(lcStorage).noquote() << "checkStorage:" << mountDirectory
+                                     << "is not a mount point of its own, stick refused";
+        emit error(MountPointUnreadable);
+        return;
+    }
+
+    const QDir dir(root);
+    if (!dir.exists() || !dir.isReadable()) {
+        refuse(root, MountPointUnreadable);
+        return;
+    }
+    if (!QFileInfo::exists(root + mediaFolder) && !QFileInfo::exists(root + updateFolder)) {
+        refuse(root, NoMediaOrUpdateFolder);
+        return;
+    }
+    if (!m_currentDevicePath.isEmpty()) {
+        refuse(root, StickAlreadyPresent);
+        return;
+    }
+
+    m_currentDevicePath = path.path();
+    qCDebug(lcStorage).noquote() << "checkStorage: stick accepted at" << root;
+    emit stickPresent(true, dir);
+}
+
+void UsbStorageHandler::refuse(const QString &mountPoint, ErrorCode ec)
+{
+    // The pause gives UDisks2 time to finish with the fresh mount.
+    QTimer::singleShot(m_options.remountDelayMs, this, [this, mountPoint, ec] {
+        remountReadOnly(mountPoint, ec);
+    });
+}
+
+void UsbStorageHandler::remountReadOnly(const QString &path, ErrorCode then)
+{
+    if (path.isEmpty()) {
+        emit error(then);
+        return;
+    }
+
+    // Only a stick's own mount point is ever remounted: the check is made
+    // again here because the stick may have gone during the pause, and then
+    // the path belongs to the filesystem beneath it.
+    const QStorageInfo storage(path);
+    if (path == QLatin1String("/") || !storage.isValid() || storage.rootPath() != path) {
+        qCDebug(lcStorage).noquote() << "remountReadOnly" << ": not a mount point of its own, left alone:" << path;
+        emit error(then);
+        return;
+    }
+
+    // No shell: the path comes from the stick's label and is one argument.
+    const QStringList arguments = {QStringLiteral("-o"), QStringLiteral("remount,ro"), path};
+    qCDebug(lcStorage).noquote() << "remountReadOnly" << ": trying:" << m_options.mountProgram
+                                 << arguments.join(QLatin1Char(' '));
+
+    auto *process = new QProcess(this);
+    process->setProgram(m_options.mountProgram);
+    process->setArguments(arguments);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            [this, process, then](int exitCode, QProcess::ExitStatus status) {
+                if (status != QProcess::NormalExit || exitCode != 0)
+                    qCDebug(lcStorage) << "remountReadOnly" << ": mount ended with" << exitCode;
+                process->deleteLater();
+                emit error(then);
+            });
+    connect(process, &QProcess::errorOccurred, this, [this, process, then](QProcess::ProcessError e) {
+        if (e != QProcess::FailedToStart)
+            return;
+        qCDebug(lcStorage) << "remountReadOnly" << ": could not run" << process->program();
+        process->deleteLater();
+        emit error(then);
+    });
+    process->start();
+}

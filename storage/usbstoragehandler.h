@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusObjectPath>
+#include <QDir>
+#include <QObject>
+#include <QString>
+
+class QStorageInfo;
+
+// Watches UDisks2 on the system bus for new filesystems, mounts them and
+// decides whether a stick is usable: it must hold brevanto/media/ or
+// brevanto/update/. Only one stick is in use at a time; a stick that is
+// refused is remounted read-only. Not published to the UI; start-up connects
+// stickPresent to the media list and the update model.
+class UsbStorageHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum ErrorCode {
+        MountPointUnreadable = 0,
+        StickAlreadyPresent = 1,
+        NoMediaOrUpdateFolder = 2,
+        ServiceStartFailed = 3,
+    };
+    Q_ENUM(ErrorCode)
+
+    // What the watcher touches on the machine; tests point these elsewhere.
+    // The bus is the system bus (DBUS_SYSTEM_BUS_ADDRESS moves it).
+    struct Options
+    {
+        Options();
+        QString mountProgram;   // "/bin/mount"
+        int remountDelayMs;     // pause before a refused stick is remounted
+    };
+
+    explicit UsbStorageHandler(QObject *parent = nullptr);
+    explicit UsbStorageHandler(const Options &options, QObject *parent = nullptr);
+    ~UsbStorageHandler() override;
+
+    // Subscribes to UDisks2 and asks the bus to start the service. Sticks
+    // that were present before are not reported.
+    void start();
+
+signals:
+    void stickPresent(bool present, QDir mountpoint);
+    void error(UsbStorageHandler::ErrorCode ec);
+
+private slots:
+    void onInterfaceAdded(const QDBusObjectPath &path);
+    void onInterfaceRemoved(const QDBusObjectPath &path);
+
+private:
+    void checkStorage(bool added, const QStorageInfo &storage, const QDBusObjectPath &path,
+                      const QString &mountDirectory = QString());
+    void refuse(const QString &mountPoint, ErrorCode ec);
+    void remountReadOnly(const QString &path, ErrorCode then);
+
+    Options m_options;
+    QDBusConnection m_bus;
+    QString m_currentDevicePath;
+};
+
+Q_DECLARE_METATYPE(QDir)

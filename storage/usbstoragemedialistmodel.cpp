@@ -1,0 +1,158 @@
+#include "usbstoragemedialistmodel.h"
+
+#include "mediatag.h"
+#include "mediauploadjob.h"
+#include "sharedconstants.h"
+#include "storagelogging.h"
+
+#include <QDir>
+#include <QStorageInfo>
+#include <QtConcurrent>
+
+#include <algorithm>
+
+UsbStorageMediaListModel::Options::Options()
+    : sdcardMountPoint(::sdcardMountPoint)
+    , sdcardPath(::sdcardPath)
+{
+}
+
+UsbStorageMediaListModel::UsbStorageMediaListModel(QObject *parent)
+    : UsbStorageMediaListModel(Options(), parent)
+{
+}
+
+UsbStorageMediaListModel::UsbStorageMediaListModel(const Options &options, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_options(options)
+{
+}
+
+UsbStorageMediaListModel::~UsbStorageMediaListModel()
+{
+    // A running upload still emits through this object.
+    m_uploads.waitForFinished();
+}
+
+int UsbStorageMediaListModel::rowCount(const QModelIndex &) const
+{
+    return m_entries.size();
+}
+
+QVariant UsbStorageMediaListModel::data(const QModelIndex &index, int role) const
+{
+    const int row = index.row();
+    if (row < 0 || row >= m_entries.size())
+        return {};
+    const Entry &entry = m_entries.at(row);
+    switch (role) {
+    case FileNameRole:
+        return entry.fileName;
+    case FileSelectedRole:
+        return entry.selected;
+    case FilePathRole:
+        return QString(m_mediaFolderPath + entry.fileName);
+    default:
+        return {};
+    }
+}
+
+bool UsbStorageMediaListModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    const int row = index.row();
+    if (row < 0 || row >= m_entries.size())
+        return false;
+    switch (role) {
+    case FileSelectedRole:
+        // No change notification: the view's check box already shows it.
+        m_entries[row].selected = value.toBool();
+        return true;
+    case FileNameRole:
+    case FilePathRole:
+        return false;
+    default:
+        return true;
+    }
+}
+
+QHash<int, QByteArray> UsbStorageMediaListModel::roleNames() const
+{
+    return {
+        {FileNameRole, QByteArrayLiteral("fileName")},
+        {FileSelectedRole, QByteArrayLiteral("fileSelected")},
+        {FilePathRole, QByteArrayLiteral("filePath")},
+    };
+}
+
+void UsbStorageMediaListModel::findAndShowFilesInPath(const QString &path)
+{
+    m_mediaFolderPath = path + mediaFolder;
+
+    const QDir folder(m_mediaFolderPath);
+    const QStringList names = folder.entryList(mediaNameFilters,
+                                               QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                                               QDir::Name | QDir::IgnoreCase);
+    if (names.isEmpty())
+        return;
+
+    beginResetModel();
+    for (const QString &name : names) {
+        if (MediaTag::isMakerName(name) && !MediaTag::companionVouchesFor(m_mediaFolderPath, name))
+            continue;
+        m_entries.append({name, false});
+    }
+    endResetModel();
+    m_hasData = true;
+    emit dataToShow(true);
+}
+
+void UsbStorageMediaListModel::clearModel()
+{
+    beginResetModel();
+    m_entries.clear();
+    endResetModel();
+    m_hasData = false;
+    emit dataToShow(false);
+}
+
+void UsbStorageMediaListModel::reinitQml()
+{
+    emit dataToShow(m_hasData);
+}
+
+bool UsbStorageMediaListModel::sdcardUsable() const
+{
+    // A folder on the root filesystem is no SD card: the card must be mounted
+    // there itself, ready and writable.
+    const QStorageInfo storage(m_options.sdcardMountPoint);
+    return storage.isValid() && storage.isReady() && !storage.isReadOnly()
+           && storage.rootPath() == m_options.sdcardMountPoint;
+}
+
+void UsbStorageMediaListModel::requestFileUpload()
+{
+    if (!sdcardUsable()) {
+        qCDebug(lcStorage).noquote() << "requestFileUpload:" << m_options.sdcardMountPoint
+                                     << "is not a writable mounted card";
+        emit sdcardNotMounted();
+        return;
+    }
+
+    // The job works on its own copy: the stick may go and the list be cleared
+    // while it runs.
+    QStringList names;
+    for (const Entry &entry : qAsConst(m_entries)) {
+        if (entry.selected)
+            names << entry.fileName;
+    }
+    const MediaUploadJob job(m_mediaFolderPath, names, m_options.sdcardPath);
+
+    emit downloadStarted();
+    const QList<QFuture<void>> earlier = m_uploads.futures();
+    if (std::all_of(earlier.cbegin(), earlier.cend(), [](const QFuture<void> &f) { return f.isFinished(); }))
+        m_uploads.clearFutures();
+    m_uploads.addFuture(QtConcurrent::run([this, job] {
+        job.run();
+        emit downloadFinished();
+    }));
+}
