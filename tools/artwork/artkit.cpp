@@ -8,6 +8,25 @@
 
 namespace ArtKit {
 
+namespace {
+qreal s_lineWeight = 1.0;
+}
+
+qreal glyphLine()
+{
+    return 6.0 * s_lineWeight;
+}
+
+LineWeight::LineWeight(qreal factor) : m_previous(s_lineWeight)
+{
+    s_lineWeight = factor;
+}
+
+LineWeight::~LineWeight()
+{
+    s_lineWeight = m_previous;
+}
+
 QPen linePen(const QColor &color, qreal width)
 {
     QPen pen(color, width);

@@ -21,9 +21,24 @@ inline const QColor panel{0x24, 0x26, 0x27};   // raised flat surface on the dar
 inline const QColor deep{0x0c, 0x0d, 0x0e};
 
 // Line width of every glyph, in the 100 x 100 unit box glyphs are drawn in.
-constexpr qreal glyphLine = 6.0;
+qreal glyphLine();
 
-QPen linePen(const QColor &color, qreal width = glyphLine);
+// Makes glyph lines heavier while it lives: small pictures (the 50-pixel
+// header icons, the 40-pixel media icons) need more weight to read as well
+// as the large ones.
+class LineWeight
+{
+public:
+    explicit LineWeight(qreal factor);
+    ~LineWeight();
+    LineWeight(const LineWeight &) = delete;
+    LineWeight &operator=(const LineWeight &) = delete;
+
+private:
+    qreal m_previous;
+};
+
+QPen linePen(const QColor &color, qreal width = glyphLine());
 
 // Maps the 100 x 100 unit box onto target for the painter's lifetime of the
 // returned guard: glyphs are drawn once and laid at any size.

@@ -34,6 +34,7 @@ Draw menuIcon(Glyph glyph)
 Draw headerIcon(Glyph glyph)
 {
     return [glyph](QPainter &p, const QSizeF &size) {
+        LineWeight heavier(1.4);
         UnitBox box(p, QRectF(QPointF(0, 0), size).adjusted(2, 2, -2, -2));
         glyph(p, white, accent);
     };
@@ -66,43 +67,63 @@ Draw quickStartIcon(Glyph glyph, bool on)
 
 // --- Operation cards and background ----------------------------------------
 
-// A card picture (750 x 470): the component's glyph large on the left, over a
-// soft glow, on a dark ground that keeps the program buttons on the right
-// (x 424 to 728) readable.
+// A card picture (750 x 470): the component's glyph large on the left in a
+// glow of the component's own hue, on a dark ground that keeps the program
+// buttons on the right (x 424 to 728) readable; a faint echo of the glyph
+// gives the right half some depth.
 Draw cardPicture(Glyph glyph, QColor tint)
 {
     return [glyph, tint](QPainter &p, const QSizeF &size) {
         const QRectF all(QPointF(0, 0), size);
         QLinearGradient ground(all.topLeft(), all.bottomRight());
-        ground.setColorAt(0.0, QColor(0x2c, 0x2e, 0x30));
-        ground.setColorAt(1.0, QColor(0x0e, 0x0f, 0x10));
+        ground.setColorAt(0.0, QColor(0x30, 0x33, 0x35));
+        ground.setColorAt(1.0, QColor(0x0b, 0x0c, 0x0d));
         p.fillRect(all, ground);
 
-        const QPointF centre(212, 228);
-        QColor glowInner = tint;
-        glowInner.setAlphaF(0.42);
-        QColor glowOuter = tint;
-        glowOuter.setAlphaF(0.0);
-        QRadialGradient glow(centre, 250);
-        glow.setColorAt(0.0, glowInner);
-        glow.setColorAt(1.0, glowOuter);
+        const auto withAlpha = [](QColor color, qreal alpha) {
+            color.setAlphaF(alpha);
+            return color;
+        };
+        QLinearGradient wash(all.topLeft(), all.topRight());
+        wash.setColorAt(0.0, withAlpha(tint, 0.30));
+        wash.setColorAt(0.75, withAlpha(tint, 0.0));
+        p.fillRect(all, wash);
+
+        {
+            // Drawn on a layer first, so overlapping strokes do not add up.
+            QImage layer(420, 420, QImage::Format_ARGB32_Premultiplied);
+            layer.fill(Qt::transparent);
+            QPainter echo(&layer);
+            echo.setRenderHint(QPainter::Antialiasing);
+            {
+                UnitBox box(echo, QRectF(0, 0, 420, 420));
+                glyph(echo, white, white);
+            }
+            echo.end();
+            p.save();
+            p.setOpacity(0.06);
+            p.drawImage(QPointF(440, -40), layer);
+            p.restore();
+        }
+
+        const QPointF centre(212, 235);
+        QRadialGradient glow(centre, 330);
+        glow.setColorAt(0.0, withAlpha(tint, 0.75));
+        glow.setColorAt(0.45, withAlpha(tint, 0.22));
+        glow.setColorAt(1.0, withAlpha(tint, 0.0));
         p.fillRect(all, glow);
 
         // Fine rings around the symbol, the set's echo of the sun.
-        for (int i = 1; i <= 4; ++i) {
-            QColor ring = white;
-            ring.setAlphaF(0.10 - i * 0.018);
-            p.setPen(QPen(ring, 2));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(centre, 140 + i * 46.0, 140 + i * 46.0);
+        p.setBrush(Qt::NoBrush);
+        for (int i = 1; i <= 3; ++i) {
+            p.setPen(QPen(withAlpha(white, 0.16 - i * 0.04), 2));
+            p.drawEllipse(centre, 165 + i * 40.0, 165 + i * 40.0);
         }
-        QColor disc = QColor(0x0c, 0x0d, 0x0e);
-        disc.setAlphaF(0.55);
-        p.setPen(QPen(QColor(255, 255, 255, 60), 2));
-        p.setBrush(disc);
-        p.drawEllipse(centre, 150, 150);
+        p.setPen(QPen(withAlpha(white, 0.35), 3));
+        p.setBrush(withAlpha(deep, 0.6));
+        p.drawEllipse(centre, 165, 165);
 
-        UnitBox box(p, QRectF(centre.x() - 105, centre.y() - 105, 210, 210));
+        UnitBox box(p, QRectF(centre.x() - 125, centre.y() - 125, 250, 250));
         glyph(p, white, accent);
     };
 }
@@ -110,21 +131,35 @@ Draw cardPicture(Glyph glyph, QColor tint)
 void drawBackground(QPainter &p, const QSizeF &size)
 {
     const QRectF all(QPointF(0, 0), size);
-    QRadialGradient ground(QPointF(size.width() / 2, size.height() * 0.38), size.width() * 0.75);
-    ground.setColorAt(0.0, QColor(0x2a, 0x2c, 0x2e));
-    ground.setColorAt(0.6, QColor(0x14, 0x15, 0x16));
-    ground.setColorAt(1.0, QColor(0x06, 0x06, 0x07));
+    QLinearGradient ground(all.topLeft(), all.bottomLeft());
+    ground.setColorAt(0.0, QColor(0x20, 0x22, 0x24));
+    ground.setColorAt(1.0, QColor(0x08, 0x08, 0x09));
     p.fillRect(all, ground);
 
-    // A faint sunrise behind everything: wide arcs from below the screen.
-    const QPointF origin(size.width() / 2, size.height() * 1.45);
-    p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 9; ++i) {
-        const qreal r = 620 + i * 70.0;
-        QColor arc = accent;
-        arc.setAlphaF(0.055 - i * 0.005);
-        p.setPen(QPen(arc, 3));
-        p.drawEllipse(origin, r, r);
+    QColor warm = accent;
+    warm.setAlphaF(0.05);
+    QColor none = accent;
+    none.setAlphaF(0.0);
+    QRadialGradient glow(QPointF(size.width() / 2, size.height() * 0.4), size.width() * 0.55);
+    glow.setColorAt(0.0, warm);
+    glow.setColorAt(1.0, none);
+    p.fillRect(all, glow);
+
+    // Broad, faint rays from a sun above the top edge, fading as they fall.
+    const QPointF origin(size.width() / 2, -size.height() * 0.35);
+    const qreal reach = size.height() * 1.5;
+    QRadialGradient fade(origin, reach);
+    fade.setColorAt(0.2, QColor(255, 255, 255, 9));
+    fade.setColorAt(1.0, QColor(255, 255, 255, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(fade);
+    for (int i = -7; i <= 7; i += 2) {
+        const qreal a0 = qDegreesToRadians(-90.0 + i * 7.0 - 2.0);
+        const qreal a1 = qDegreesToRadians(-90.0 + i * 7.0 + 2.0);
+        QPolygonF ray;
+        ray << origin << origin + QPointF(qCos(a0), -qSin(a0)) * reach
+            << origin + QPointF(qCos(a1), -qSin(a1)) * reach;
+        p.drawPolygon(ray);
     }
 }
 
@@ -225,13 +260,13 @@ Draw valueArrow(bool up)
 {
     return [up](QPainter &p, const QSizeF &size) {
         const qreal w = size.width(), h = size.height();
-        const qreal top = h * 0.24, bottom = h * 0.76;
+        const qreal top = h * 0.2, bottom = h * 0.78;
         p.setPen(Qt::NoPen);
         p.setBrush(accent);
         if (up)
-            p.drawPath(roundedTriangle({w * 0.1, bottom}, {w / 2, top}, {w * 0.9, bottom}, 5));
+            p.drawPath(roundedTriangle({w * 0.06, bottom}, {w / 2, top}, {w * 0.94, bottom}, 6));
         else
-            p.drawPath(roundedTriangle({w * 0.1, top}, {w * 0.9, top}, {w / 2, bottom}, 5));
+            p.drawPath(roundedTriangle({w * 0.06, top}, {w * 0.94, top}, {w / 2, bottom}, 6));
     };
 }
 
@@ -404,6 +439,7 @@ void drawFlagBritish(QPainter &p, const QSizeF &size)
 Draw mediaIcon(Glyph glyph)
 {
     return [glyph](QPainter &p, const QSizeF &size) {
+        LineWeight heavier(1.3);
         const qreal side = size.height();
         UnitBox box(p, QRectF((size.width() - side) / 2, 0, side, side));
         glyph(p, white, accent);
@@ -413,8 +449,9 @@ Draw mediaIcon(Glyph glyph)
 QVector<ArtworkCatalogue::Picture> buildCatalogue()
 {
     const QSize menu(125, 125), header(50, 50), quick(144, 144), card(750, 470), button(128, 128);
-    const QColor warm(0xfe, 0x9c, 0x00), violet(0x8a, 0x5c, 0xd6), teal(0x2f, 0xb3, 0xa6),
-        ice(0x3f, 0x9c, 0xe0), green(0x7c, 0xb3, 0x42), blue(0x1e, 0x7f, 0xd8);
+    // One hue per component, only ever as a glow behind the white and yellow.
+    const QColor warm(0xfe, 0x9c, 0x00), violet(0x8a, 0x5c, 0xd6), rose(0xd6, 0x57, 0x7a),
+        ice(0x4f, 0xc3, 0xf7), green(0x8b, 0xc3, 0x4a), blue(0x1e, 0x6f, 0xd8);
 
     QVector<ArtworkCatalogue::Picture> list = {
         // Navigation arrows and value controls
@@ -469,7 +506,7 @@ QVector<ArtworkCatalogue::Picture> buildCatalogue()
         {"images/operation/background.png", {1280, 800}, drawBackground},
         {"images/operation/sun.png", card, cardPicture(Glyphs::sun, warm)},
         {"images/operation/audio.png", card, cardPicture(Glyphs::music, violet)},
-        {"images/operation/vocara.png", card, cardPicture(Glyphs::voice, teal)},
+        {"images/operation/vocara.png", card, cardPicture(Glyphs::voice, rose)},
         {"images/operation/aircon.png", card, cardPicture(Glyphs::fan, ice)},
         {"images/operation/aroma.png", card, cardPicture(Glyphs::aroma, green)},
         {"images/operation/aqua.png", card, cardPicture(Glyphs::water, blue)},

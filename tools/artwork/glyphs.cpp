@@ -10,7 +10,7 @@ using namespace ArtKit;
 
 namespace {
 
-void strokeOnly(QPainter &p, const QColor &color, qreal width = glyphLine)
+void strokeOnly(QPainter &p, const QColor &color, qreal width = glyphLine())
 {
     p.setPen(linePen(color, width));
     p.setBrush(Qt::NoBrush);
@@ -57,7 +57,7 @@ QPainterPath arrowHead(QPointF tip, qreal directionDegrees, qreal size)
 }
 
 void clockFace(QPainter &p, QPointF centre, qreal radius, const QColor &line, const QColor &accent,
-               qreal width = glyphLine)
+               qreal width = glyphLine())
 {
     strokeOnly(p, line, width);
     p.drawEllipse(centre, radius, radius);
@@ -86,26 +86,24 @@ void music(QPainter &p, const QColor &line, const QColor &accent)
 {
     // Two beamed eighth notes.
     fillOnly(p, accent);
-    p.save();
-    p.translate(32, 72);
-    p.rotate(-20);
-    p.drawEllipse(QPointF(0, 0), 11, 8);
-    p.restore();
-    p.save();
-    p.translate(70, 64);
-    p.rotate(-20);
-    p.drawEllipse(QPointF(0, 0), 11, 8);
-    p.restore();
+    for (const QPointF &head : {QPointF(30, 73), QPointF(70, 65)}) {
+        p.save();
+        p.translate(head);
+        p.rotate(-22);
+        p.drawEllipse(QPointF(0, 0), 12, 8.5);
+        p.restore();
+    }
     strokeOnly(p, line);
-    p.drawLine(QPointF(41, 69), QPointF(41, 22));
-    p.drawLine(QPointF(79, 61), QPointF(79, 14));
+    p.drawLine(QPointF(40, 70), QPointF(40, 26));
+    p.drawLine(QPointF(80, 62), QPointF(80, 18));
+    fillOnly(p, line);
     QPainterPath beam;
-    beam.moveTo(41, 22);
-    beam.lineTo(79, 14);
-    p.setPen(linePen(line, glyphLine * 1.8));
+    beam.moveTo(37, 19);
+    beam.lineTo(83, 10);
+    beam.lineTo(83, 22);
+    beam.lineTo(37, 31);
+    beam.closeSubpath();
     p.drawPath(beam);
-    p.setPen(linePen(line));
-    p.drawLine(QPointF(41, 34), QPointF(79, 26));
 }
 
 void voice(QPainter &p, const QColor &line, const QColor &accent)
@@ -277,7 +275,7 @@ void preselection(QPainter &p, const QColor &line, const QColor &accent)
 {
     fillOnly(p, accent);
     p.drawEllipse(QPointF(22, 26), 11, 11);
-    strokeOnly(p, ink, glyphLine * 0.8);
+    strokeOnly(p, ink, glyphLine() * 0.8);
     QPainterPath tick;
     tick.moveTo(16, 26);
     tick.lineTo(21, 31);
@@ -329,7 +327,7 @@ void lampTubes(QPainter &p, const QColor &line, const QColor &accent)
         fillOnly(p, accent);
         p.drawRoundedRect(QRectF(22, y + 4, 56, 6), 3, 3);
     }
-    strokeOnly(p, accent, glyphLine * 0.7);
+    strokeOnly(p, accent, glyphLine() * 0.7);
     for (qreal x : {30.0, 50.0, 70.0})
         p.drawLine(QPointF(x, 84), QPointF(x, 92));
 }
@@ -391,7 +389,7 @@ void bulb(QPainter &p, const QColor &line, const QColor &accent)
     strokeOnly(p, line);
     p.drawLine(QPointF(40, 76), QPointF(60, 76));
     p.drawLine(QPointF(43, 86), QPointF(57, 86));
-    strokeOnly(p, ink, glyphLine * 0.7);
+    strokeOnly(p, ink, glyphLine() * 0.7);
     p.drawPolyline(QPolygonF({{43, 40}, {47, 50}, {50, 44}, {53, 50}, {57, 40}}));
     p.drawLine(QPointF(47, 50), QPointF(47, 64));
     p.drawLine(QPointF(53, 50), QPointF(53, 64));
