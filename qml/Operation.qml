@@ -158,10 +158,12 @@ Item {
 
     OperationModel {
         id: defaultSelectModel
+        objectName: "operationDefaultModel"
     }
 
     ListModel {
         id: selectModel
+        objectName: "operationSelectModel"
     }
 
     Image {
@@ -171,6 +173,7 @@ Item {
 
     PathView {
         id: carousel
+        objectName: "operationCarousel"
 
         readonly property bool twoCards: count === 2
         readonly property real middle: twoCards ? 0.75 : 0.5
@@ -188,6 +191,8 @@ Item {
 
         delegate: OperationComp {
             id: card
+
+            objectName: "operationCard_" + model.name
 
             record: model
             isCurrent: PathView.isCurrentItem
@@ -259,6 +264,7 @@ Item {
 
     ListView {
         id: quickStartRow
+        objectName: "quickStartRow"
 
         x: 1
         y: 626
@@ -270,6 +276,7 @@ Item {
         model: defaultSelectModel
 
         delegate: QuickStartComp {
+            objectName: "quickStart_" + model.name
             record: model
             isCurrent: ListView.isCurrentItem
             onTouched: {
@@ -348,6 +355,7 @@ Item {
 
     Text {
         id: serviceModeText
+        objectName: "serviceModeText"
 
         x: 1050
         width: 230
@@ -364,6 +372,7 @@ Item {
     // Held for 2 s: asks the controller to end service mode.
     MouseArea {
         id: serviceModeArea
+        objectName: "serviceModeArea"
 
         x: 1110
         y: 58
@@ -390,6 +399,7 @@ Item {
 
     Text {
         id: versionText
+        objectName: "versionText"
 
         anchors.centerIn: carousel
         z: 200

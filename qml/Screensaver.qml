@@ -134,6 +134,7 @@ ScreensaverFormular {
     // so that the request is sent again until the controller switches pages.
     Timer {
         id: screensaverTimeout
+        objectName: "screensaverTimeout"
 
         interval: root.fullTimeout()
         repeat: false
@@ -164,6 +165,7 @@ ScreensaverFormular {
 
     Timer {
         id: imageTimer
+        objectName: "screensaverImageTimer"
 
         interval: 5000
         onTriggered: {

@@ -32,6 +32,7 @@ Item {
     // Shown at its own size, centred.
     Image {
         id: picture
+        objectName: "screensaverPicture"
 
         anchors.centerIn: parent
         visible: false
@@ -41,6 +42,7 @@ Item {
 
     Text {
         id: videoErrorText
+        objectName: "screensaverVideoError"
 
         anchors.centerIn: parent
         width: parent.width - 40
@@ -53,6 +55,7 @@ Item {
 
     Text {
         id: playlistErrorText
+        objectName: "screensaverPlaylistError"
 
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: parent.verticalCenter

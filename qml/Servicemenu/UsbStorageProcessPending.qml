@@ -20,6 +20,8 @@ UsbStorageProcessPendingForm {
 
     // Neither the menu time-out nor the screensaver may interrupt the work.
     Timer {
+        objectName: "pendingKeepAlive"
+
         interval: 1000
         repeat: true
         running: root.visible

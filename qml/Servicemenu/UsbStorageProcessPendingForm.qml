@@ -38,6 +38,7 @@ Item {
 
         Text {
             id: titleText
+            objectName: "pendingTitle"
 
             anchors.horizontalCenter: parent.horizontalCenter
             y: 100

@@ -17,6 +17,8 @@ UsbStorageUpdateForm {
 
     // Neither the menu time-out nor the screensaver may take the prompt away.
     Timer {
+        objectName: "updateKeepAlive"
+
         interval: 1000
         repeat: true
         running: root.visible

@@ -37,6 +37,7 @@ Item {
 
         Text {
             id: offerText
+            objectName: "updateOfferText"
 
             anchors.centerIn: parent
             width: parent.width - 40
@@ -48,6 +49,7 @@ Item {
 
         Button {
             id: cancelButton
+            objectName: "updateCancelButton"
 
             anchors.left: parent.left
             anchors.leftMargin: 100
@@ -58,6 +60,7 @@ Item {
 
         Button {
             id: updateButton
+            objectName: "updateStartButton"
 
             anchors.right: parent.right
             anchors.rightMargin: 100
