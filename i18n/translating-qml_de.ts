@@ -199,6 +199,211 @@
     </message>
 </context>
 <context>
+    <name>DatumForm</name>
+    <message>
+        <location filename="../qml/custom/DatumForm.qml" line="+96"/>
+        <source>[ dd.mm.yy ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Debug</name>
+    <message>
+        <location filename="../qml/Debug.qml" line="+13"/>
+        <source>100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>90%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>80%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>70%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>60%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>50%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>40%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>30%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>20%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>10%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>0%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>receive on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>receive off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>send on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>send off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Eventlog</name>
+    <message>
+        <location filename="../qml/custom/Eventlog.qml" line="+51"/>
+        <source>#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>EventID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tanningtime</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <location filename="../qml/Servicemenu/Language.qml" line="+15"/>
+        <source>language servicemenu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <location filename="../qml/Servicemenu/MainMenu.qml" line="+13"/>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Date / time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Decorative light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximum tanning time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Operating hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Preselection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audio</source>
+        <translation type="unfinished">Audio</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bluetooth</source>
+        <translation type="unfinished">Bluetooth</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ruriRavo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Aroma</source>
+        <translation type="unfinished">Aroma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aircon / ventilation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>UV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eventlog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>main menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MenuPageForm</name>
     <message>
         <location filename="../qml/Servicemenu/MenuPageForm.qml" line="+45"/>
@@ -227,71 +432,89 @@
     </message>
 </context>
 <context>
+    <name>Notification</name>
+    <message>
+        <location filename="../qml/Servicemenu/Notification.qml" line="+14"/>
+        <source>notify title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>notify text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Operation</name>
     <message>
         <location filename="../qml/OperationModel.qml" line="+11"/>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonne</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Sensitiv</source>
-        <translation type="unfinished">Sensitiv</translation>
+        <translation>Sensitiv</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medium</source>
-        <translation type="unfinished">Medium</translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Intensiv</source>
-        <translation type="unfinished">Intensiv</translation>
+        <translation>Intensiv</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Solarium</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarium</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Salon</source>
-        <translation type="unfinished"></translation>
+        <translation>Salon</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Off</source>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachführung</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Aircon</source>
-        <translation type="unfinished"></translation>
+        <translation>Klima</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Aroma</source>
-        <translation type="unfinished"></translation>
+        <translation>Aroma</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Aqua</translation>
     </message>
 </context>
 <context>
@@ -299,12 +522,155 @@
     <message>
         <location filename="../qml/OperationComp.qml" line="+89"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+</context>
+<context>
+    <name>Pin</name>
+    <message>
+        <location filename="../qml/Servicemenu/Pin.qml" line="+48"/>
+        <source>service code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>QVD7-Basis flash write cycles:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ruriRavo testcycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Music nonstop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Decorative light</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PinKeypad</name>
+    <message>
+        <location filename="../qml/custom/PinKeypad.qml" line="+38"/>
+        <source>this choice is not possible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>misentry, not identical</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PinKeypadForm</name>
+    <message>
+        <location filename="../qml/custom/PinKeypadForm.qml" line="+77"/>
+        <source>entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>store</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PinSwitch</name>
+    <message>
+        <location filename="../qml/Servicemenu/PinSwitch.qml" line="+45"/>
+        <source>On</source>
+        <translation type="unfinished">Ein</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Off</source>
         <translation type="unfinished">Aus</translation>
+    </message>
+</context>
+<context>
+    <name>Reset</name>
+    <message>
+        <location filename="../qml/custom/Reset.qml" line="+15"/>
+        <source>Hold for 2 sec to activate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SaveChanges</name>
+    <message>
+        <location filename="../qml/Servicemenu/SaveChanges.qml" line="+38"/>
+        <source>Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+59"/>
+        <source>Discarded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-50"/>
+        <source>Save changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScreenTest</name>
+    <message>
+        <location filename="../qml/Servicemenu/ScreenTest.qml" line="+33"/>
+        <source>click to continue, doubleclick to close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SecurelevelPin</name>
+    <message>
+        <location filename="../qml/Servicemenu/SecurelevelPin.qml" line="+39"/>
+        <source>Enter service code 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SecurityLock</name>
+    <message>
+        <location filename="../qml/custom/SecurityLock.qml" line="+48"/>
+        <source>Locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>click to unlock</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -499,7 +865,7 @@
     <message>
         <location line="-42"/>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Audio</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -549,7 +915,7 @@
     <message>
         <location line="+1"/>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bluetooth</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -570,7 +936,7 @@
     <message>
         <location line="+1"/>
         <source>Aroma</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aroma</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -905,29 +1271,53 @@
     </message>
 </context>
 <context>
+    <name>SpezialItem</name>
+    <message>
+        <location filename="../qml/custom/SpezialItem.qml" line="+42"/>
+        <source>Hold for 2 sec to activate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TouchTest</name>
+    <message>
+        <location filename="../qml/Servicemenu/TouchTest.qml" line="+57"/>
+        <source>press and hold to draw, doubleclick to close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UhrzeitForm</name>
+    <message>
+        <location filename="../qml/custom/UhrzeitForm.qml" line="+78"/>
+        <source>[ 24h ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UsbStorageUpdate</name>
     <message>
         <location filename="../qml/Servicemenu/UsbStorageUpdate.qml" line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
-        <location filename="../qml/main.qml" line="+126"/>
+        <location filename="../qml/main.qml" line="+130"/>
         <source>brevanto</source>
         <translation>brevanto</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Update pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung läuft</translation>
     </message>
 </context>
 </TS>
