@@ -3,14 +3,13 @@
 #include "systemlogging.h"
 
 #include <QFile>
-#include <QQmlPropertyMap>
 #include <QTextStream>
 
 namespace {
 
 // Each line is "id;text" with CR LF; the text may end in blanks that belong to it.
 void readTable(const QString &path, const char *codec, const char *failureMessage,
-               QQmlPropertyMap *table)
+               QHash<QString, QString> *table)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -41,20 +40,14 @@ ErrorFileReader::ErrorFileReader(QObject *parent)
 ErrorFileReader::ErrorFileReader(const QString &germanFile, const QString &englishFile,
                                  QObject *parent)
     : QObject(parent)
-    , errordescriptionGerman(new QQmlPropertyMap(this))
-    , errordescriptionEnglish(new QQmlPropertyMap(this))
 {
-    readTable(germanFile, "ISO 8859-1", "Error reading german errorfile", errordescriptionGerman);
-    readTable(englishFile, "UTF-8", "Error reading english errorfile", errordescriptionEnglish);
+    readTable(germanFile, "ISO 8859-1", "Error reading german errorfile", &errordescriptionGerman);
+    readTable(englishFile, "UTF-8", "Error reading english errorfile", &errordescriptionEnglish);
 }
-
-ErrorFileReader::~ErrorFileReader() = default;
 
 QString ErrorFileReader::getErrorDescription(const QString &id, const QString &language) const
 {
-    const QQmlPropertyMap *table =
+    const QHash<QString, QString> &table =
         language == QLatin1String("de") ? errordescriptionGerman : errordescriptionEnglish;
-    if (!table->contains(id))
-        return QString();
-    return table->value(id).toString();
+    return table.value(id);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
-
-class QQmlPropertyMap;
 
 // The controller's three-digit event and fault codes as readable texts, in
 // German and English. Both tables are read once, from the resources, and
@@ -17,7 +16,6 @@ public:
     // The table files are a seam for tests; the program uses the resources.
     ErrorFileReader(const QString &germanFile, const QString &englishFile,
                     QObject *parent = nullptr);
-    ~ErrorFileReader() override;
 
 public slots:
     // language "de" gives German, anything else English; an unknown id (or
@@ -25,6 +23,9 @@ public slots:
     QString getErrorDescription(const QString &id, const QString &language) const;
 
 private:
-    QQmlPropertyMap *errordescriptionGerman = nullptr;
-    QQmlPropertyMap *errordescriptionEnglish = nullptr;
+    // Code as written in the file ("019") to its text. Plain hashes: the UI
+    // only looks codes up, and a property map built key by key took most of
+    // a second for the two tables.
+    QHash<QString, QString> errordescriptionGerman;
+    QHash<QString, QString> errordescriptionEnglish;
 };

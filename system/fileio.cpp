@@ -39,14 +39,17 @@ bool FileIO::write(const QString &data)
 {
     if (m_source.isEmpty())
         return false;
+    // The new content goes to a temporary file beside the old one and
+    // replaces it only once it is complete and synced to the card.
     QSaveFile file(m_source);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    {
-        QTextStream stream(&file);
-        stream.setCodec("UTF-8");
-        stream << data;
-        stream.flush();
+    const QByteArray bytes = data.toUtf8();
+    // A full card or a file-size limit shows as a short write, which
+    // QSaveFile itself does not treat as an error.
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
     }
     return file.commit();
 }

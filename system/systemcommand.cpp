@@ -24,17 +24,24 @@ QString firstLine(const QString &path)
 
 } // namespace
 
-SystemCommand::RebootAction SystemCommand::defaultRebootAction()
+SystemCommand::RebootAction SystemCommand::guardedReboot(RebootAction machineReboot)
 {
-    return [] {
+    return [machineReboot = std::move(machineReboot)] {
         // A bench on a desk must never restart the desk's machine.
         if (qEnvironmentVariable("DISPLAY_NO_REBOOT") == QLatin1String("1")) {
-            qCInfo(lcSystem) << "rebootSystem: DISPLAY_NO_REBOOT=1, not restarting";
+            qCInfo(lcSystem) << "rebootSystem: DISPLAY_NO_REBOOT=1, not restarting the machine";
             return;
         }
-        ::sync();
-        ::reboot(RB_AUTOBOOT);
+        machineReboot();
     };
+}
+
+SystemCommand::RebootAction SystemCommand::defaultRebootAction()
+{
+    return guardedReboot([] {
+        ::sync();
+        ::reboot(RB_AUTOBOOT); // returns only when refused; the program goes on
+    });
 }
 
 SystemCommand::SystemCommand(QObject *parent)

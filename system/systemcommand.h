@@ -23,9 +23,12 @@ public:
     // Restarts the machine; returns only when the restart was refused.
     using RebootAction = std::function<void()>;
 
-    // The production restart: sync, then reboot(RB_AUTOBOOT). With
-    // DISPLAY_NO_REBOOT=1 in the environment it only writes a log line.
+    // The production restart: sync, then reboot(RB_AUTOBOOT), behind
+    // guardedReboot.
     static RebootAction defaultRebootAction();
+    // Runs machineReboot unless DISPLAY_NO_REBOOT=1 is set at the time of the
+    // call; then it only writes a log line.
+    static RebootAction guardedReboot(RebootAction machineReboot);
 
     explicit SystemCommand(QObject *parent = nullptr);
     SystemCommand(const Paths &paths, RebootAction reboot, QObject *parent = nullptr);

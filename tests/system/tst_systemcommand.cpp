@@ -1,0 +1,230 @@
+#include "logcapture.h"
+#include "systemcommand.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// SystemCommand against temporary sysfs stand-ins and a recording restart.
+class tst_SystemCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void temperature_data();
+    void temperature();
+    void brightness_data();
+    void brightness();
+    void setBrightness_data();
+    void setBrightness();
+    void setBrightnessWithoutFile();
+
+    void readTextFile();
+    void readMissingTextFile();
+    void softwareVersion();
+
+    void rebootRunsTheRebootAction();
+    void rebootGuard_data();
+    void rebootGuard();
+
+private:
+    SystemCommand::Paths paths() const;
+    void writeFile(const QString &path, const QByteArray &content);
+    QByteArray readFile(const QString &path);
+
+    QScopedPointer<QTemporaryDir> m_dir;
+};
+
+void tst_SystemCommand::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+}
+
+SystemCommand::Paths tst_SystemCommand::paths() const
+{
+    SystemCommand::Paths paths;
+    paths.backlight = m_dir->filePath(QStringLiteral("brightness"));
+    paths.thermal = m_dir->filePath(QStringLiteral("temp"));
+    return paths;
+}
+
+void tst_SystemCommand::writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray tst_SystemCommand::readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
+static const QByteArray missing = QByteArrayLiteral("<no file>");
+
+void tst_SystemCommand::temperature_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("999 rounds to one decimal") << QByteArray("999\n") << "1.0";
+    QTest::newRow("below zero") << QByteArray("-500\n") << "-0.5";
+    QTest::newRow("board value") << QByteArray("45678\n") << "45.7";
+    QTest::newRow("no line end") << QByteArray("38000") << "38.0";
+    QTest::newRow("only first line") << QByteArray("41000\n99000\n") << "41.0";
+    QTest::newRow("garbage") << QByteArray("hot\n") << "0.0";
+    QTest::newRow("empty file") << QByteArray() << "0.0";
+    QTest::newRow("missing file") << missing << "";
+}
+
+void tst_SystemCommand::temperature()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, expected);
+    if (content != missing)
+        writeFile(paths().thermal, content);
+
+    LogCapture log;
+    SystemCommand command(paths(), [] {});
+    const QString result = command.getTemperature();
+    QCOMPARE(result, expected);
+    QCOMPARE(log.contains(QStringLiteral("failed to open temperature file")), content == missing);
+}
+
+void tst_SystemCommand::brightness_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("80 with line end") << QByteArray("80\n") << "80";
+    QTest::newRow("surrounding blanks") << QByteArray("  55 \n") << "55";
+    QTest::newRow("zero") << QByteArray("0") << "0";
+    QTest::newRow("text") << QByteArray("bright\n") << "0";
+    QTest::newRow("missing file") << missing << "";
+}
+
+void tst_SystemCommand::brightness()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, expected);
+    if (content != missing)
+        writeFile(paths().backlight, content);
+
+    LogCapture log;
+    SystemCommand command(paths(), [] {});
+    QCOMPARE(command.getBrightness(), expected);
+    QCOMPARE(log.contains(QStringLiteral("failed to open brightness file")), content == missing);
+}
+
+void tst_SystemCommand::setBrightness_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("0") << QByteArray("80\n") << 0 << QByteArray("0");
+    QTest::newRow("100") << QByteArray("7") << 100 << QByteArray("100");
+    QTest::newRow("shorter value truncates") << QByteArray("100\n") << 5 << QByteArray("5");
+}
+
+void tst_SystemCommand::setBrightness()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(int, value);
+    QFETCH(QByteArray, after);
+    writeFile(paths().backlight, before);
+
+    SystemCommand command(paths(), [] {});
+    command.setBrightness(value);
+    QCOMPARE(readFile(paths().backlight), after);
+    QCOMPARE(command.getBrightness(), QString::fromLatin1(after));
+}
+
+void tst_SystemCommand::setBrightnessWithoutFile()
+{
+    SystemCommand::Paths paths = this->paths();
+    paths.backlight = m_dir->filePath(QStringLiteral("no-such-device/brightness"));
+
+    LogCapture log;
+    SystemCommand command(paths, [] {});
+    command.setBrightness(50);
+    QVERIFY(log.contains(QStringLiteral("failed to open brightness file")));
+    QVERIFY(!QFile::exists(paths.backlight));
+}
+
+void tst_SystemCommand::readTextFile()
+{
+    const QString path = m_dir->filePath(QStringLiteral("licence.txt"));
+    writeFile(path, "first line\nsecond line\n");
+
+    SystemCommand command(paths(), [] {});
+    QCOMPARE(command.readTextFile(path), QStringLiteral("first line\nsecond line\n"));
+}
+
+void tst_SystemCommand::readMissingTextFile()
+{
+    const QString path = m_dir->filePath(QStringLiteral("nothing-here.txt"));
+
+    LogCapture log;
+    SystemCommand command(paths(), [] {});
+    QCOMPARE(command.readTextFile(path), QStringLiteral("File not found"));
+    QVERIFY(log.contains(QStringLiteral("failed to open file")));
+    QVERIFY(log.contains(path));
+}
+
+void tst_SystemCommand::softwareVersion()
+{
+    SystemCommand command(paths(), [] {});
+    QCOMPARE(command.getSWversion(), QStringLiteral("20210122"));
+}
+
+void tst_SystemCommand::rebootRunsTheRebootAction()
+{
+    int reboots = 0;
+    SystemCommand command(paths(), [&reboots] { ++reboots; });
+    command.rebootSystem();
+    QCOMPARE(reboots, 1);
+}
+
+// The guard in front of the real restart, with a recording stand-in for the
+// machine: this test never gets near the reboot system call.
+void tst_SystemCommand::rebootGuard_data()
+{
+    QTest::addColumn<QByteArray>("noReboot");
+    QTest::addColumn<bool>("restarts");
+
+    QTest::newRow("DISPLAY_NO_REBOOT=1") << QByteArray("1") << false;
+    QTest::newRow("unset") << QByteArray() << true;
+    QTest::newRow("DISPLAY_NO_REBOOT=0") << QByteArray("0") << true;
+}
+
+void tst_SystemCommand::rebootGuard()
+{
+    QFETCH(QByteArray, noReboot);
+    QFETCH(bool, restarts);
+
+    const QByteArray saved = qgetenv("DISPLAY_NO_REBOOT");
+    if (noReboot.isNull())
+        qunsetenv("DISPLAY_NO_REBOOT");
+    else
+        qputenv("DISPLAY_NO_REBOOT", noReboot);
+
+    int machineReboots = 0;
+    const SystemCommand::RebootAction reboot =
+        SystemCommand::guardedReboot([&machineReboots] { ++machineReboots; });
+    LogCapture log;
+    reboot();
+    qputenv("DISPLAY_NO_REBOOT", saved.isNull() ? QByteArray("1") : saved);
+
+    QCOMPARE(machineReboots, restarts ? 1 : 0);
+    QCOMPARE(log.contains(QStringLiteral("DISPLAY_NO_REBOOT")), !restarts);
+}
+
+QTEST_GUILESS_MAIN(tst_SystemCommand)
+#include "tst_systemcommand.moc"
