@@ -134,7 +134,11 @@ DisplayFrame readDisplayFrame(quint32 canId, const QByteArray &payload)
                      : DisplayFrame::Malformed;
         break;
     case SimBus::msgMenu:
-        f.kind = zeros(3, 6) ? DisplayFrame::Menu : DisplayFrame::Malformed;
+        if (!zeros(3, 6)) {
+            f.kind = DisplayFrame::Malformed;
+            break;
+        }
+        f.kind = DisplayFrame::Menu;
         f.page = at(payload, 1);
         f.index = at(payload, 2);
         break;
