@@ -36,12 +36,12 @@
     <message>
         <location line="+97"/>
         <source>service mode without tanning</source>
-        <translation>Servicemodus ohne Bräunung</translation>
+        <translation>Servicemodus ohne Besonnung</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>service mode with tanning</source>
-        <translation>Servicemodus mit Bräunung</translation>
+        <translation>Servicemodus mit Besonnung</translation>
     </message>
     <message>
         <location filename="../can/valueformatter.cpp" line="+198"/>
@@ -203,7 +203,7 @@
     <message>
         <location filename="../qml/custom/DatumForm.qml" line="+96"/>
         <source>[ dd.mm.yy ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ TT.MM.JJ ]</translation>
     </message>
 </context>
 <context>
@@ -211,77 +211,77 @@
     <message>
         <location filename="../qml/Debug.qml" line="+13"/>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>90%</source>
-        <translation type="unfinished"></translation>
+        <translation>90%</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>80%</source>
-        <translation type="unfinished"></translation>
+        <translation>80%</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>70%</source>
-        <translation type="unfinished"></translation>
+        <translation>70%</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>60%</source>
-        <translation type="unfinished"></translation>
+        <translation>60%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>40%</source>
-        <translation type="unfinished"></translation>
+        <translation>40%</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>30%</source>
-        <translation type="unfinished"></translation>
+        <translation>30%</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>20%</source>
-        <translation type="unfinished"></translation>
+        <translation>20%</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>10%</source>
-        <translation type="unfinished"></translation>
+        <translation>10%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>0%</source>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>receive on</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfang ein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>receive off</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfang aus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>send on</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden ein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>send off</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden aus</translation>
     </message>
 </context>
 <context>
@@ -289,27 +289,27 @@
     <message>
         <location filename="../qml/custom/Eventlog.qml" line="+51"/>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>EventID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis-ID</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tanningtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Besonnungszeit</translation>
     </message>
 </context>
 <context>
@@ -317,7 +317,7 @@
     <message>
         <location filename="../qml/Servicemenu/Language.qml" line="+15"/>
         <source>language servicemenu</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache Servicemenü</translation>
     </message>
 </context>
 <context>
@@ -325,82 +325,82 @@
     <message>
         <location filename="../qml/Servicemenu/MainMenu.qml" line="+13"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Date / time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum / Uhrzeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Decorative light</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekolicht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum tanning time</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Besonnungszeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Operating hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebsstunden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Preselection</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorauswahl</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio</source>
-        <translation type="unfinished">Audio</translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Bluetooth</source>
-        <translation type="unfinished">Bluetooth</translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>ruriRavo</source>
-        <translation type="unfinished"></translation>
+        <translation>ruriRavo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Aroma</source>
-        <translation type="unfinished">Aroma</translation>
+        <translation>Aroma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aircon / ventilation</source>
-        <translation type="unfinished"></translation>
+        <translation>Klima / Lüftung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>UV</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Eventlog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisprotokoll</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptmenü</translation>
     </message>
 </context>
 <context>
@@ -408,27 +408,27 @@
     <message>
         <location filename="../qml/Servicemenu/MenuPageForm.qml" line="+45"/>
         <source>DEMOMODE</source>
-        <translation type="unfinished"></translation>
+        <translation>DEMOMODUS</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>saved</source>
-        <translation type="unfinished"></translation>
+        <translation>gespeichert</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>store</source>
-        <translation type="unfinished"></translation>
+        <translation>speichern</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>zurück</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>exit</source>
-        <translation type="unfinished"></translation>
+        <translation>beenden</translation>
     </message>
 </context>
 <context>
@@ -436,17 +436,17 @@
     <message>
         <location filename="../qml/Servicemenu/Notification.qml" line="+14"/>
         <source>notify title</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>notify text</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweistext</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -535,27 +535,27 @@
     <message>
         <location filename="../qml/Servicemenu/Pin.qml" line="+48"/>
         <source>service code</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicecode</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QVD7-Basis flash write cycles:</source>
-        <translation type="unfinished"></translation>
+        <translation>QVD7-Basis Flash-Schreibzyklen:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>ruriRavo testcycle</source>
-        <translation type="unfinished"></translation>
+        <translation>ruriRavo Testzyklus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Music nonstop</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik nonstop</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Decorative light</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekolicht</translation>
     </message>
 </context>
 <context>
@@ -563,12 +563,12 @@
     <message>
         <location filename="../qml/custom/PinKeypad.qml" line="+38"/>
         <source>this choice is not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Auswahl ist nicht möglich</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>misentry, not identical</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehleingabe, nicht identisch</translation>
     </message>
 </context>
 <context>
@@ -576,22 +576,22 @@
     <message>
         <location filename="../qml/custom/PinKeypadForm.qml" line="+77"/>
         <source>entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholung</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>store</source>
-        <translation type="unfinished"></translation>
+        <translation>speichern</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>reset</source>
-        <translation type="unfinished"></translation>
+        <translation>löschen</translation>
     </message>
 </context>
 <context>
@@ -599,12 +599,12 @@
     <message>
         <location filename="../qml/Servicemenu/PinSwitch.qml" line="+45"/>
         <source>On</source>
-        <translation type="unfinished">Ein</translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Off</source>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
 </context>
 <context>
@@ -612,7 +612,7 @@
     <message>
         <location filename="../qml/custom/Reset.qml" line="+15"/>
         <source>Hold for 2 sec to activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Auslösen 2 s gedrückt halten</translation>
     </message>
 </context>
 <context>
@@ -620,28 +620,28 @@
     <message>
         <location filename="../qml/Servicemenu/SaveChanges.qml" line="+38"/>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+59"/>
         <source>Discarded</source>
-        <translation type="unfinished"></translation>
+        <translation>Verworfen</translation>
     </message>
     <message>
         <location line="-50"/>
         <source>Save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen speichern?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>discard</source>
-        <translation type="unfinished"></translation>
+        <translation>verwerfen</translation>
     </message>
 </context>
 <context>
@@ -649,7 +649,7 @@
     <message>
         <location filename="../qml/Servicemenu/ScreenTest.qml" line="+33"/>
         <source>click to continue, doubleclick to close</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen: weiter, Doppeltippen: schließen</translation>
     </message>
 </context>
 <context>
@@ -657,7 +657,7 @@
     <message>
         <location filename="../qml/Servicemenu/SecurelevelPin.qml" line="+39"/>
         <source>Enter service code 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicecode 2 eingeben</translation>
     </message>
 </context>
 <context>
@@ -665,12 +665,12 @@
     <message>
         <location filename="../qml/custom/SecurityLock.qml" line="+48"/>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrt</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>click to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen zum Entsperren</translation>
     </message>
 </context>
 <context>
@@ -678,596 +678,596 @@
     <message>
         <location filename="../qml/Servicemenu/SettingsCatalogue.js" line="+178"/>
         <source>Hold for 2 sec to activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Auslösen 2 s gedrückt halten</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Video / Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Video / Bild</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+65"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="-64"/>
         <source>Picture time</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildanzeigedauer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Playlist start</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist Start</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Playlist end</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist Ende</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediathek</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>Date / Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum / Uhrzeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>Decorative light</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekolicht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monday - Sunday A</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag - Sonntag A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monday - Sunday B</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag - Sonntag B</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monday A</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monday B</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag B</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tuesday A</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstag A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tuesday B</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstag B</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wednesday A</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wednesday B</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch B</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thursday A</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnerstag A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thursday B</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnerstag B</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Friday A</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitag A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Friday B</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitag B</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saturday A</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstag A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saturday B</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstag B</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sunday A</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sunday B</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag B</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>Maximum tanning time</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Besonnungszeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operating hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebsstunden</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+99"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <location line="-98"/>
         <location line="+101"/>
         <source>Tubes</source>
-        <translation type="unfinished"></translation>
+        <translation>Röhren</translation>
     </message>
     <message>
         <location line="-100"/>
         <location line="+108"/>
         <source>Facial tanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesichtsbräuner</translation>
     </message>
     <message>
         <location line="-107"/>
         <location line="+115"/>
         <source>Number of sunbaths</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Besonnungen</translation>
     </message>
     <message>
         <location line="-114"/>
         <source>Preselection</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorauswahl</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+26"/>
         <location line="+17"/>
         <source>Basic settings - 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundeinstellungen - 1</translation>
     </message>
     <message>
         <location line="-42"/>
         <location line="+26"/>
         <location line="+17"/>
         <source>Basic settings - 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundeinstellungen - 2</translation>
     </message>
     <message>
         <location line="-42"/>
         <source>Audio</source>
-        <translation type="unfinished">Audio</translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>MP3 </source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Studiomusic</source>
-        <translation type="unfinished"></translation>
+        <translation>Studiomusik</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vocara</source>
-        <translation type="unfinished"></translation>
+        <translation>vocara</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Music nonstop</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik nonstop</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Volume video</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke Video</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Volume adaption</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärkeanpassung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Equalizer studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Equalizer Studio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Equalizer MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>Equalizer MP3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bluetooth</source>
-        <translation type="unfinished">Bluetooth</translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+22"/>
         <source>Basic settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundeinstellungen</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>ruriRavo</source>
-        <translation type="unfinished"></translation>
+        <translation>ruriRavo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Test &amp; Init</source>
-        <translation type="unfinished"></translation>
+        <translation>Test &amp; Init</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aroma</source>
-        <translation type="unfinished">Aroma</translation>
+        <translation>Aroma</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Monday - Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag - Sonntag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnerstag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aircon / ventilation</source>
-        <translation type="unfinished"></translation>
+        <translation>Klima / Lüftung</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>kivaro</source>
-        <translation type="unfinished"></translation>
+        <translation>kivaro</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Basic settings - 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundeinstellungen - 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sensor check</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorprüfung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>UV</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>UV level</source>
-        <translation type="unfinished"></translation>
+        <translation>UV-Stufe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eer adjust 1</source>
-        <translation type="unfinished"></translation>
+        <translation>EER-Abgleich 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eer adjust 2</source>
-        <translation type="unfinished"></translation>
+        <translation>EER-Abgleich 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+83"/>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen</translation>
     </message>
     <message>
         <location line="-82"/>
         <location line="+90"/>
         <source>Service-Code Level 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Service-Code Stufe 1</translation>
     </message>
     <message>
         <location line="-89"/>
         <location line="+93"/>
         <source>Service-Code Level 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Service-Code Stufe 2</translation>
     </message>
     <message>
         <location line="-92"/>
         <location line="+96"/>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <location line="-95"/>
         <location line="+101"/>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <location line="-100"/>
         <source>Servicemode</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicemodus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interiour display</source>
-        <translation type="unfinished"></translation>
+        <translation>Innendisplay</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Solarium identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarium-Kennung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Touchscreen test</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchscreen-Test</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>Eventlog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisprotokoll</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+47"/>
         <source>[ min. ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Min. ]</translation>
     </message>
     <message>
         <location line="-43"/>
         <location line="+4"/>
         <location line="+8"/>
         <source>[ hrs. ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Std. ]</translation>
     </message>
     <message>
         <location line="-7"/>
         <location line="+8"/>
         <location line="+7"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>testcycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Testzyklus</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>endurance testcycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauertestzyklus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisierung</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>aroma</source>
-        <translation type="unfinished"></translation>
+        <translation>Aroma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>aroma status</source>
-        <translation type="unfinished"></translation>
+        <translation>Aromastatus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cycle time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zykluszeit</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>läuft</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Variant</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Upload</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Upload</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>mainboard application</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptplatine Applikation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>mainboard bootloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptplatine Bootloader</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>int. display</source>
-        <translation type="unfinished"></translation>
+        <translation>Innendisplay</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ext. display</source>
-        <translation type="unfinished"></translation>
+        <translation>Außendisplay</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>audiomodul</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiomodul</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>dynamic light modul</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamic-Light-Modul</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ACS-modul</source>
-        <translation type="unfinished"></translation>
+        <translation>ACS-Modul</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aqua-Aroma-modul</source>
-        <translation type="unfinished"></translation>
+        <translation>Aqua-Aroma-Modul</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Velanor-modul</source>
-        <translation type="unfinished"></translation>
+        <translation>Velanor-Modul</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bluetooth-modul</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Modul</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dali-modul</source>
-        <translation type="unfinished"></translation>
+        <translation>Dali-Modul</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Touchscreen Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchscreen-Test</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Screen Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmtest</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CPU Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU-Temperatur</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>A-ON</source>
-        <translation type="unfinished"></translation>
+        <translation>A-EIN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A-OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>A-AUS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>B-ON</source>
-        <translation type="unfinished"></translation>
+        <translation>B-EIN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>B-OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>B-AUS</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>EIN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AUS</translation>
     </message>
 </context>
 <context>
@@ -1275,7 +1275,7 @@
     <message>
         <location filename="../qml/custom/SpezialItem.qml" line="+42"/>
         <source>Hold for 2 sec to activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Auslösen 2 s gedrückt halten</translation>
     </message>
 </context>
 <context>
@@ -1283,7 +1283,7 @@
     <message>
         <location filename="../qml/Servicemenu/TouchTest.qml" line="+57"/>
         <source>press and hold to draw, doubleclick to close</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedrückt halten: zeichnen, Doppeltippen: schließen</translation>
     </message>
 </context>
 <context>
@@ -1291,7 +1291,7 @@
     <message>
         <location filename="../qml/custom/UhrzeitForm.qml" line="+78"/>
         <source>[ 24h ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ 24 h ]</translation>
     </message>
 </context>
 <context>
