@@ -22,4 +22,14 @@ QtObject {
     readonly property int fontNormal: 24
     readonly property int fontLarge: 32
     readonly property int fontTitle: 40
+
+    // Service-menu frame, PIN pages and diagnostics
+    readonly property color tileBorder: "#8e8e8e"
+    readonly property color notice: "#ff3232"          // "DEMOMODE", "saved"
+    readonly property color resultRed: "#f60000"       // save page result
+    readonly property color abort: "#ff4949"           // PIN box abort cross
+    readonly property color pinBoxTop: "#343434"
+    readonly property color pinBoxBottom: "#404040"
+    readonly property color debugHandle: "#fe0505"
+    readonly property color fpsText: "#c0c0c0"
 }

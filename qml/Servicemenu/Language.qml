@@ -1,0 +1,53 @@
+import QtQuick 2.15
+
+// Shows the language the controller reports and asks it for another one; in
+// demo mode the display switches by itself.
+LanguageForm {
+    id: root
+
+    property int pageNumber: 0
+
+    function markGerman(german) {
+        germanFlag.scale = german ? 1.0 : 0.7
+        britishFlag.scale = german ? 0.7 : 1.0
+    }
+
+    heading.text: qsTr("language servicemenu") + trans.emptyString
+    germanFlag.scale: 0.7
+    britishFlag.scale: 1.0
+
+    Connections {
+        target: root.germanArea
+
+        function onClicked() {
+            if (appID.demoMode) {
+                root.markGerman(true)
+                trans.selectLanguage("de")
+            } else {
+                CAN_interface.menuInteraction(definesData.languagePage_language_de)
+            }
+        }
+    }
+
+    Connections {
+        target: root.britishArea
+
+        function onClicked() {
+            if (appID.demoMode) {
+                root.markGerman(false)
+                trans.selectLanguage("gb")
+            } else {
+                CAN_interface.menuInteraction(definesData.languagePage_language_gb)
+            }
+        }
+    }
+
+    Connections {
+        target: appID
+
+        function onMenuMessageApplied(menuNo, menuChanged, canSecurelevel, language) {
+            if (!appID.demoMode)
+                root.markGerman(language === 0)
+        }
+    }
+}

@@ -1,0 +1,49 @@
+import QtQuick 2.15
+
+// Header behaviour of every service-menu page: store, back and exit.
+// Leaving with unsaved changes always goes through the save page.
+MenuPageForm {
+    id: root
+
+    visible: false
+    storeButton.visible: appID.settingsValueChanged
+    backButton.visible: securelevel !== 0
+    demoModeText.visible: definesData.demoMode !== 0
+    savedText.visible: appID.displaySettingsChangedText
+
+    Connections {
+        target: root.storeButton
+
+        function onClicked() {
+            if (appID.demoMode) {
+                appID.settingsValueChanged = false
+                appID.showSettingsSaved()
+            } else {
+                CAN_interface.menuInteraction(definesData.saveChangesPage_save)
+            }
+        }
+    }
+
+    Connections {
+        target: root.backButton
+
+        function onClicked() {
+            if (appID.blockNavigation)
+                return
+            if (appID.currentPage !== definesData.mainMenu)
+                appID.requestPageChange(appID.getPage(root.parentPage), 0)
+            else
+                appID.requestPageChange(appID.settingsValueChanged ? saveChangesMenu : pinMenu, 0)
+        }
+    }
+
+    Connections {
+        target: root.exitButton
+
+        function onClicked() {
+            if (appID.blockNavigation)
+                return
+            appID.requestPageChange(appID.settingsValueChanged ? saveChangesMenu : operationMenu, 0)
+        }
+    }
+}

@@ -1,0 +1,159 @@
+import QtQuick 2.15
+
+// The entrance to the service menu. The display does not decide who may
+// enter: it compares the typed code with the codes the controller sent and
+// asks the controller for the matching levels. The codes are never logged.
+PinForm {
+    id: root
+
+    property int pageNumber: 0
+    property string controlPinL1: String(definesData.demoPin)
+    property string controlPinL2_1: String(definesData.demoPin)
+    property string controlPinL2_2: String(definesData.demoPin)
+    property string controlPinL3: String(definesData.demoPin)
+    property bool aquaSwitchOn: true
+    property bool audioSwitchOn: true
+    property bool decoLightSwitchOn: true
+    property bool flashCyclesShowOn: false
+    // How long the service icon must be held to ask for the flash write cycles.
+    property int flashCyclesHoldTime: 2000
+
+    function enter() {
+        const code = keypad.code
+        if (appID.demoMode) {
+            if (code !== "" && parseInt(code, 10) === definesData.demoPin) {
+                appID.menuSecurelevel = 1
+                appID.requestPageChange(mainMenu, 0)
+            }
+        } else {
+            if (code === controlPinL1)
+                CAN_interface.menuInteraction(definesData.securelevel_set_level1)
+            if (code === controlPinL2_1 || code === controlPinL2_2)
+                CAN_interface.menuInteraction(definesData.securelevel_set_level2)
+            if (code === controlPinL3)
+                CAN_interface.menuInteraction(definesData.securelevel_set_level3)
+        }
+        if (code === String(definesData.debugToggleCode))
+            definesClass.setData("debugMode", definesData.debugMode === 0 ? 1 : 0)
+        keypad.code = ""
+    }
+
+    function toggle(switchKey, property) {
+        if (appID.demoMode)
+            root[property] = !root[property]
+        else
+            CAN_interface.menuInteraction(definesData[switchKey])
+    }
+
+    heading.text: qsTr("service code") + trans.emptyString
+    entryField.text: keypad.code
+    flashCyclesTitle.text: qsTr("QVD7-Basis flash write cycles:") + trans.emptyString
+    flashCyclesTitle.visible: flashCyclesShowOn
+    flashCyclesText.visible: flashCyclesShowOn
+    aquaSwitch.on: aquaSwitchOn
+    aquaSwitch.label: qsTr("ruriRavo testcycle") + trans.emptyString
+    audioSwitch.on: audioSwitchOn
+    audioSwitch.label: qsTr("Music nonstop") + trans.emptyString
+    decoLightSwitch.on: decoLightSwitchOn
+    decoLightSwitch.label: qsTr("Decorative light") + trans.emptyString
+
+    onVisibleChanged: keypad.code = ""
+
+    Connections {
+        target: root.keypad
+
+        function onAccepted() {
+            root.enter()
+        }
+    }
+
+    Connections {
+        target: root.aquaSwitch.switchArea
+
+        function onClicked() {
+            root.toggle("pinPage_ruriRavoTestcycle_switch", "aquaSwitchOn")
+        }
+    }
+
+    Connections {
+        target: root.audioSwitch.switchArea
+
+        function onClicked() {
+            root.toggle("pinPage_musicNonstop_switch", "audioSwitchOn")
+        }
+    }
+
+    Connections {
+        target: root.decoLightSwitch.switchArea
+
+        function onClicked() {
+            root.toggle("pinPage_decorativeLight_switch", "decoLightSwitchOn")
+        }
+    }
+
+    Connections {
+        target: root.serviceIconArea
+
+        function onPressed() {
+            flashCyclesTimer.restart()
+        }
+
+        function onReleased() {
+            flashCyclesTimer.stop()
+        }
+
+        function onCanceled() {
+            flashCyclesTimer.stop()
+        }
+
+        function onClicked() {
+            if (definesData.quickMenuEntrance !== 0)
+                appID.requestPageChange(mainMenu, 0)
+        }
+    }
+
+    Connections {
+        target: CAN_interface
+
+        function onCanVariableValueMessage(variableID, variableValue) {
+            switch (variableID) {
+            case definesData.pinPage_menuPinL1_value:
+                root.controlPinL1 = variableValue
+                break
+            case definesData.pinPage_menuPinL2_1_value:
+                root.controlPinL2_1 = variableValue
+                break
+            case definesData.pinPage_menuPinL2_2_value:
+                root.controlPinL2_2 = variableValue
+                break
+            case definesData.pinPage_menuPinL3_value:
+                root.controlPinL3 = variableValue
+                break
+            case definesData.pinPage_ruriRavoTestcycle_value:
+                root.aquaSwitchOn = variableValue === "1"
+                break
+            case definesData.pinPage_musicNonstop_value:
+                root.audioSwitchOn = variableValue !== "0"
+                break
+            case definesData.pinPage_decorativeLight_value:
+                root.decoLightSwitchOn = variableValue === "1"
+                break
+            case definesData.pinPage_flashWriteCycles_value:
+                root.flashCyclesShowOn = variableValue !== "0"
+                if (root.flashCyclesShowOn)
+                    root.flashCyclesText.text = variableValue
+                break
+            }
+            // A granted level leads on to the main menu with the next value.
+            if (root.visible && appID.menuSecurelevel > 0)
+                appID.requestPageChange(mainMenu, 0)
+        }
+    }
+
+    Timer {
+        id: flashCyclesTimer
+
+        interval: root.flashCyclesHoldTime
+        onTriggered: CAN_interface.menuInteraction(definesData.pinPage_flashWriteCycles_button)
+    }
+}

@@ -1,0 +1,95 @@
+import QtQuick 2.15
+
+// Raises the security level over the current page. A matching code asks the
+// controller for the level; once a menu message grants enough, the page (and
+// the control) that asked for the PIN is requested again.
+SecurelevelPinForm {
+    id: root
+
+    property int pageNumber: 0
+    property int parentPage: 0
+    property int securelevel: 0
+    property Item targetPage: null
+    property int targetIndex: 0
+    property Item targetItem: null
+    property string controlPinL2_1: String(definesData.demoPin)
+    property string controlPinL2_2: String(definesData.demoPin)
+    property string controlPinL3: String(definesData.demoPin)
+
+    function enter() {
+        const code = keypad.code
+        if (appID.demoMode) {
+            if (code !== "" && parseInt(code, 10) === definesData.demoPin) {
+                appID.menuSecurelevel = 2
+                if (targetPage)
+                    appID.requestPageChange(targetPage, targetIndex)
+                else
+                    appID.requestPageChange(mainMenu, 0)
+            }
+        } else {
+            if (code === controlPinL2_1 || code === controlPinL2_2)
+                CAN_interface.menuInteraction(definesData.securelevel_set_level2)
+            if (code === controlPinL3)
+                CAN_interface.menuInteraction(definesData.securelevel_set_level3)
+        }
+        keypad.code = ""
+    }
+
+    visible: false
+    heading.text: qsTr("Enter service code 2") + trans.emptyString
+    entryField.text: keypad.code
+
+    onVisibleChanged: {
+        if (!visible)
+            keypad.code = ""
+    }
+
+    Connections {
+        target: root.keypad
+
+        function onAccepted() {
+            root.enter()
+        }
+    }
+
+    Connections {
+        target: root.abortArea
+
+        function onClicked() {
+            appID.requestPageChange(appID.getPage(appID.lastPage), 0)
+        }
+    }
+
+    Connections {
+        target: CAN_interface
+
+        function onCanVariableValueMessage(variableID, variableValue) {
+            switch (variableID) {
+            case definesData.securelevel_pinL2_1_value:
+                root.controlPinL2_1 = variableValue
+                break
+            case definesData.securelevel_pinL2_2_value:
+                root.controlPinL2_2 = variableValue
+                break
+            case definesData.securelevel_pinL3_value:
+                root.controlPinL3 = variableValue
+                break
+            }
+        }
+    }
+
+    Connections {
+        target: appID
+
+        function onMenuMessageApplied(menuNo, menuChanged, canSecurelevel, language) {
+            if (!root.visible)
+                return
+            if (!root.targetPage) {
+                appID.requestPageChange(mainMenu, 0)
+            } else if (root.targetPage.securelevel <= canSecurelevel) {
+                if (!root.targetItem || root.targetItem.securelevel <= canSecurelevel)
+                    appID.requestPageChange(root.targetPage, root.targetIndex)
+            }
+        }
+    }
+}
