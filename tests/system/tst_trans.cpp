@@ -20,6 +20,7 @@ private slots:
     void selectLanguage();
     void qmlBindingFollowsTheLanguage();
     void defaultFolderIsBesideTheProgram();
+    void shippedTranslationServesUiAndBackend();
 };
 
 static const QString failureMessage =
@@ -122,6 +123,16 @@ void tst_Trans::defaultFolderIsBesideTheProgram()
 {
     QCOMPARE(Trans::defaultTranslationDirectory(),
              QCoreApplication::applicationDirPath() + QStringLiteral("/i18n"));
+}
+
+// The German the build puts beside the program, as the CAN link's texts use it.
+void tst_Trans::shippedTranslationServesUiAndBackend()
+{
+    Trans trans(QStringLiteral(SHIPPED_TRANSLATION_DIR));
+    trans.selectLanguage(QStringLiteral("de"));
+    QCOMPARE(trans.getCurrentLanguage(), QStringLiteral("de"));
+    QCOMPARE(QCoreApplication::translate("CANinterface", "code changed"),
+             QStringLiteral("Code geändert"));
 }
 
 QTEST_GUILESS_MAIN(tst_Trans)
