@@ -13,12 +13,27 @@ if(NOT EXISTS ${_roboto})
 endif()
 configure_file(${_roboto} ${CMAKE_CURRENT_BINARY_DIR}/fonts/Roboto/Roboto-Regular.ttf COPYONLY)
 
+# The pictures drawn by tools/artwork are the only source of their names: a
+# stray copy under qml/ would otherwise shadow the drawn one in the resources.
+set(_generated_aliases "")
+foreach(_image IN LISTS DISPLAY_GENERATED_IMAGES)
+    file(RELATIVE_PATH _alias ${DISPLAY_GENERATED_IMAGES_DIR} ${_image})
+    list(APPEND _generated_aliases ${_alias})
+endforeach()
+foreach(_alias IN LISTS _generated_aliases)
+    if(_alias IN_LIST _qml_files)
+        message(WARNING "qml/${_alias} is drawn by tools/artwork; the copy under qml/ is ignored")
+        list(REMOVE_ITEM _qml_files ${_alias})
+    endif()
+endforeach()
+
 set(_qrc_body "")
 foreach(_file IN LISTS _qml_files)
     string(APPEND _qrc_body "        <file alias=\"${_file}\">${_qml_dir}/${_file}</file>\n")
 endforeach()
 string(APPEND _qrc_body "        <file alias=\"fonts/Roboto/Roboto-Regular.ttf\">${CMAKE_CURRENT_BINARY_DIR}/fonts/Roboto/Roboto-Regular.ttf</file>\n")
-# Pictures drawn by tools/ at build time (see DISPLAY_GENERATED_IMAGES).
+# Pictures drawn by tools/artwork at build time. rcc depends on each of them,
+# so the resources are rebuilt whenever a picture is drawn anew.
 foreach(_image IN LISTS DISPLAY_GENERATED_IMAGES)
     file(RELATIVE_PATH _alias ${DISPLAY_GENERATED_IMAGES_DIR} ${_image})
     string(APPEND _qrc_body "        <file alias=\"${_alias}\">${_image}</file>\n")

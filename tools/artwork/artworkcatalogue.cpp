@@ -192,9 +192,9 @@ enum class ButtonState { Idle, Active, Blink };
 // The round hold-to-activate button (128 x 128). Idle: dark with a grey
 // ring; active: solid yellow; blink phase: dark with a yellow ring and halo,
 // so that the alternation with the active picture shows as a pulse.
-Draw roundButton(Glyph glyph, ButtonState state)
+Draw roundButton(Glyph glyph, ButtonState state, qreal glyphScale = 1.15)
 {
-    return [glyph, state](QPainter &p, const QSizeF &size) {
+    return [glyph, state, glyphScale](QPainter &p, const QSizeF &size) {
         const QPointF c(size.width() / 2, size.height() / 2);
         const qreal r = size.width() / 2 - 10;
         switch (state) {
@@ -225,7 +225,7 @@ Draw roundButton(Glyph glyph, ButtonState state)
             break;
         }
         }
-        const qreal g = r * 1.15;
+        const qreal g = r * glyphScale;
         UnitBox box(p, QRectF(c.x() - g / 2, c.y() - g / 2, g, g));
         if (state == ButtonState::Active)
             glyph(p, ink, ink);
@@ -288,6 +288,7 @@ void drawWheel(QPainter &p, const QSizeF &size)
 
 void drawResetCircleArrow(QPainter &p, const QSizeF &size)
 {
+    LineWeight heavier(1.25);
     const qreal side = size.height();
     UnitBox box(p, QRectF((size.width() - side) / 2, 0, side, side));
     Glyphs::resetArrow(p, white, accent);
@@ -364,17 +365,17 @@ void drawLogo(QPainter &p, const QSizeF &size)
 {
     // A rising sun beside the word mark.
     const qreal h = size.height();
-    const QPointF sunCentre(24, h * 0.62);
+    const QPointF sunCentre(25, h * 0.66);
     p.setPen(Qt::NoPen);
     p.setBrush(accent);
-    p.drawPie(QRectF(sunCentre.x() - 13, sunCentre.y() - 13, 26, 26), 0, 180 * 16);
+    p.drawPie(QRectF(sunCentre.x() - 14, sunCentre.y() - 14, 28, 28), 0, 180 * 16);
     p.setPen(linePen(accent, 3.5));
     for (int i = 0; i < 5; ++i) {
         const qreal a = qDegreesToRadians(i * 45.0);
         const QPointF dir(qCos(a), -qSin(a));
-        p.drawLine(sunCentre + dir * 18, sunCentre + dir * 24);
+        p.drawLine(sunCentre + dir * 19, sunCentre + dir * 26);
     }
-    p.drawLine(QPointF(0, sunCentre.y() + 4), QPointF(48, sunCentre.y() + 4));
+    p.drawLine(QPointF(2, sunCentre.y() + 4), QPointF(48, sunCentre.y() + 4));
 
     QFont font = roboto(QStringLiteral("Medium"), 40);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
@@ -469,8 +470,8 @@ QVector<ArtworkCatalogue::Picture> buildCatalogue()
         {"images/Start_Button_aus.png", button, roundButton(Glyphs::play, ButtonState::Idle)},
         {"images/Start_Button_an.png", button, roundButton(Glyphs::play, ButtonState::Active)},
         {"images/Start_Button_blink.png", button, roundButton(Glyphs::play, ButtonState::Blink)},
-        {"images/Reset_Button_aus.png", button, roundButton(Glyphs::resetArrow, ButtonState::Idle)},
-        {"images/Reset_Button_an.png", button, roundButton(Glyphs::resetArrow, ButtonState::Active)},
+        {"images/Reset_Button_aus.png", button, roundButton(Glyphs::resetArrow, ButtonState::Idle, 1.35)},
+        {"images/Reset_Button_an.png", button, roundButton(Glyphs::resetArrow, ButtonState::Active, 1.35)},
         {"images/Reset_Circle_Arrow.png", {110, 66}, drawResetCircleArrow},
         {"images/keyPad.png", {500, 290}, drawKeypad},
         {"images/spinner.png", {72, 72}, drawSpinner},

@@ -321,15 +321,15 @@ void wireless(QPainter &p, const QColor &line, const QColor &accent)
 
 void lampTubes(QPainter &p, const QColor &line, const QColor &accent)
 {
-    for (qreal y : {20.0, 42.0, 64.0}) {
-        strokeOnly(p, line);
-        p.drawRoundedRect(QRectF(12, y, 76, 14), 7, 7);
-        fillOnly(p, accent);
-        p.drawRoundedRect(QRectF(22, y + 4, 56, 6), 3, 3);
-    }
-    strokeOnly(p, accent, glyphLine() * 0.7);
-    for (qreal x : {30.0, 50.0, 70.0})
-        p.drawLine(QPointF(x, 84), QPointF(x, 92));
+    // A lamp canopy with its tubes, shining down.
+    strokeOnly(p, line);
+    p.drawRoundedRect(QRectF(10, 14, 80, 32), 9, 9);
+    fillOnly(p, accent);
+    p.drawRoundedRect(QRectF(20, 22, 60, 6), 3, 3);
+    p.drawRoundedRect(QRectF(20, 32, 60, 6), 3, 3);
+    strokeOnly(p, accent);
+    for (int i = -2; i <= 2; ++i)
+        p.drawLine(QPointF(50 + i * 13, 58), QPointF(50 + i * 19, 86));
 }
 
 void gear(QPainter &p, const QColor &line, const QColor &accent)
@@ -412,8 +412,8 @@ void skinSensor(QPainter &p, const QColor &line, const QColor &accent)
     p.drawChord(QRectF(32, 12, 36, 36), 0, 180 * 16);
     strokeOnly(p, line);
     p.drawLine(QPointF(28, 30), QPointF(72, 30));
-    p.drawPath(wave(74, 10, 90, 4, 2.0, false));
-    p.drawPath(wave(86, 22, 78, 3, 1.5, false));
+    p.drawPath(wave(76, 10, 90, 4, 2.0, false));
+    p.drawLine(QPointF(22, 90), QPointF(78, 90));
 }
 
 void store(QPainter &p, const QColor &line, const QColor &accent)
@@ -460,12 +460,12 @@ void play(QPainter &p, const QColor &, const QColor &accent)
 
 void resetArrow(QPainter &p, const QColor &line, const QColor &accent)
 {
-    const QPointF c(50, 52);
+    const QPointF c(50, 54);
+    const qreal r = 33;
     strokeOnly(p, line);
-    p.drawArc(QRectF(c.x() - 30, c.y() - 30, 60, 60), 95 * 16, 290 * 16);
+    p.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 95 * 16, 290 * 16);
     fillOnly(p, accent);
-    const QPointF end = polar(c, 30, 95);
-    p.drawPath(arrowHead(end + QPointF(-7, 0), 180, 22));
+    p.drawPath(arrowHead(polar(c, r, 95) + QPointF(-8, 0), 180, 24));
 }
 
 void filmStrip(QPainter &p, const QColor &line, const QColor &accent)

@@ -12,6 +12,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -31,6 +32,13 @@ static bool loadFonts(const QString &folder)
 
 int main(int argc, char *argv[])
 {
+    // The offscreen platform wants a private runtime folder, which a build
+    // machine may not have; one that lives as long as the run will do.
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
     QCommandLineParser parser;
