@@ -101,7 +101,7 @@ Draw cardPicture(Glyph glyph, QColor tint)
             }
             echo.end();
             p.save();
-            p.setOpacity(0.06);
+            p.setOpacity(0.045);
             p.drawImage(QPointF(440, -40), layer);
             p.restore();
         }
@@ -149,7 +149,7 @@ void drawBackground(QPainter &p, const QSizeF &size)
     const QPointF origin(size.width() / 2, -size.height() * 0.35);
     const qreal reach = size.height() * 1.5;
     QRadialGradient fade(origin, reach);
-    fade.setColorAt(0.2, QColor(255, 255, 255, 9));
+    fade.setColorAt(0.2, QColor(255, 255, 255, 6));
     fade.setColorAt(1.0, QColor(255, 255, 255, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(fade);
