@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 constexpr quint16 port = 40101;
@@ -38,6 +40,7 @@ private slots:
     void eventLogLinesForTheEventLogPage();
     void brokenVoiceTransferIsSentAgain();
     void logRecordsBothDirections();
+    void replaySendsTheBedsFramesOfALog();
 
 private:
     int key(const char *registryKey) { return int(m_fx->registry.value(QString::fromLatin1(registryKey))); }
@@ -79,7 +82,8 @@ void TestE2eSimulator::init()
 
 void TestE2eSimulator::cleanup()
 {
-    m_sim->write("quit\n");
+    if (m_sim->state() != QProcess::NotRunning)
+        m_sim->write("quit\n");
     if (!m_sim->waitForFinished(3000))
         m_sim->kill();
     m_sim->waitForFinished();
@@ -340,6 +344,42 @@ void TestE2eSimulator::logRecordsBothDirections()
     // The display's level request and the bed's menu message granting it.
     QVERIFY(text.contains(QStringLiteral(" 040#0502BE00000000C5")));
     QVERIFY(text.contains(QStringLiteral(" 041#0402000001000100")));
+}
+
+void TestE2eSimulator::replaySendsTheBedsFramesOfALog()
+{
+    // This test plays a log instead of a simulated bed.
+    command(QStringLiteral("quit"));
+    QVERIFY(m_sim->waitForFinished(3000));
+
+    const QString path = m_dir.filePath(QStringLiteral("recorded.log"));
+    QFile log(path);
+    QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Text));
+    log.write("(1700000000.000000) can0 041#0409000000000100\n"
+              "(1700000000.100000) can0 040#050101A1000000A7\n"
+              "(1700000000.300000) can0 041#0501880000000500\n"
+              "(1700000000.400000) can0 010#4700000000000000\n");
+    log.close();
+
+    m_bus.clear();
+    QProcess player;
+    player.start(QStringLiteral(BED_SIMULATOR), {QStringLiteral("--interface"), CanPeer::interfaceFor(port),
+                                                QStringLiteral("--no-log"), QStringLiteral("--quiet"),
+                                                QStringLiteral("--replay"), path});
+    QVERIFY(player.waitForFinished(5000));
+    QCOMPARE(player.exitCode(), 0);
+
+    QVERIFY(expect(QStringLiteral("menu 9 0 0 1")));
+    QVERIFY(expect(QStringLiteral("value %1 5").arg(key("maxSuntime_value"))));
+    const auto seen = [this](quint32 canId, const QByteArray &payload) {
+        const QVector<QCanBusFrame> &frames = m_bus.frames();
+        return std::any_of(frames.cbegin(), frames.cend(), [&](const QCanBusFrame &f) {
+            return f.frameId() == canId && f.payload() == payload;
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(seen(16, CanPeer::bytes({71, 0, 0, 0, 0, 0, 0, 0})), 3000);
+    // The display's side of the recording is not played.
+    QVERIFY(!seen(64, CanPeer::bytes({5, 1, 0xa1, 0, 0, 0, 0, 0xa7})));
 }
 
 QTEST_GUILESS_MAIN(TestE2eSimulator)
