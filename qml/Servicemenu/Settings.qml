@@ -1,6 +1,177 @@
 import QtQuick 2.15
+import "SettingsCatalogue.js" as Catalogue
 
-// Placeholder until the real document lands.
-Item {
+// A settings page: one sub-page at a time, chosen with the arrows, by
+// swiping or through the quick view. Every change of the current sub-page is
+// reported to the controller as a page request with the sub-page's index.
+SettingsForm {
     id: root
+
+    property int pageNumber: 0
+    property string titelImageLocation: catalogueEntry ? catalogueEntry.titleImage : ""
+    property ListModel settingsListmodel: catalogueList
+    property int currentIndex: 0
+    property int pathviewSpeed: 600
+
+    readonly property var catalogueEntry: Catalogue.pageOf(pageNumber, definesData)
+    readonly property int subPageCount: settingsListmodel ? settingsListmodel.count : 0
+    // Set while the page itself moves the sub-page view, whose index changes
+    // are announced by the mover rather than by the view.
+    property bool movingByPage: false
+
+    // Makes the sub-page at a list position current and tells the controller.
+    function subPageChange(position) {
+        if (pageNumber === definesData.videoMenu)
+            appID.switchVideoMenuSignal()
+        quickviewList.currentIndex = position
+        quickviewPathView.currentIndex = position
+        currentIndex = subPageIndexAt(position)
+        appID.requestPageChange(appID.getPage(pageNumber), currentIndex)
+    }
+
+    // Re-creates every sub-page (and its controls) and the quick-view tiles,
+    // keeping the position the user was at.
+    function setModel() {
+        var position = settingsCompPathView.currentIndex
+        movingByPage = true
+        settingsCompPathView.model = null
+        settingsCompPathView.model = settingsListmodel
+        quickviewList.model = settingsListmodel
+        quickviewPathView.model = settingsListmodel
+        if (position > 0 && position < subPageCount) {
+            jumpTo(settingsCompPathView, position)
+            jumpTo(quickviewPathView, position)
+            quickviewList.currentIndex = position
+        }
+        movingByPage = false
+    }
+
+    function jumpTo(view, position) {
+        var duration = view.highlightMoveDuration
+        view.highlightMoveDuration = 0
+        view.currentIndex = position
+        view.highlightMoveDuration = duration
+    }
+
+    function subPageIndexAt(position) {
+        var entry = settingsListmodel ? settingsListmodel.get(position) : undefined
+        return entry && entry.subPageIndex !== undefined ? entry.subPageIndex : position
+    }
+
+    function navigationAllowed() {
+        return !appID.blockNavigation && !settingsCompPathView.moving
+    }
+
+    function previousSubPage() {
+        if (!navigationAllowed())
+            return
+        var position = settingsCompPathView.currentIndex
+        subPageChange(position === 0 ? subPageCount - 1 : position - 1)
+        movingByPage = true
+        settingsCompPathView.decrementCurrentIndex()
+        movingByPage = false
+    }
+
+    function nextSubPage() {
+        if (!navigationAllowed())
+            return
+        var position = settingsCompPathView.currentIndex
+        subPageChange(position === subPageCount - 1 ? 0 : position + 1)
+        movingByPage = true
+        settingsCompPathView.incrementCurrentIndex()
+        movingByPage = false
+    }
+
+    // A tile of the quick view: jump there, announcing only the target.
+    function showSubPage(position) {
+        if (appID.blockNavigation)
+            return
+        movingByPage = true
+        settingsCompPathView.currentIndex = position
+        movingByPage = false
+        subPageChange(position)
+    }
+
+    objectName: catalogueEntry ? catalogueEntry.menu.replace(/Menu$/, "Settings") : "settings"
+    headLineText: catalogueEntry ? qsTranslate("SettingsCatalogue", catalogueEntry.headline) + trans.emptyString : ""
+    titleImage.source: titelImageLocation
+
+    leftArrow.visible: subPageCount > 1
+    leftArrow.onClicked: previousSubPage()
+    rightArrow.visible: subPageCount > 1
+    rightArrow.onClicked: nextSubPage()
+
+    settingsCompPathView.highlightMoveDuration: pathviewSpeed
+    settingsCompPathView.interactive: !appID.blockNavigation
+    settingsCompPathView.delegate: Component {
+        SettingsComp {
+            settingsPage: root
+            subPageName: model.name === undefined ? "" : model.name
+            position: index
+            pageCount: root.subPageCount
+        }
+    }
+    settingsCompPathView.onCurrentIndexChanged: {
+        if (!movingByPage && visible
+                && (settingsCompPathView.moving || settingsCompPathView.dragging
+                    || settingsCompPathView.flicking)) {
+            subPageChange(settingsCompPathView.currentIndex)
+        }
+    }
+
+    quickviewList.visible: subPageCount < 5
+    quickviewList.enabled: !appID.blockNavigation
+    quickviewList.delegate: Component {
+        SettingsQuickview {
+            settingsPage: root
+            model: root.settingsListmodel
+            position: index
+        }
+    }
+    quickviewList.preferredHighlightBegin: quickviewList.width / 2 - groupHalfWidth(subPageCount)
+    quickviewList.preferredHighlightEnd: quickviewList.width / 2 + groupHalfWidth(subPageCount)
+
+    quickviewPathView.visible: subPageCount >= 5
+    quickviewPathView.enabled: !appID.blockNavigation
+    // An even count cannot centre the current tile on 6 places.
+    quickviewPathView.pathItemCount: subPageCount === 6 ? 5 : 7
+    quickviewPathView.highlightMoveDuration: pathviewSpeed
+    quickviewPathView.delegate: Component {
+        SettingsQuickview {
+            settingsPage: root
+            model: root.settingsListmodel
+            position: index
+        }
+    }
+
+    // Half the width of a centred group of n tiles of 250 with 10 between.
+    function groupHalfWidth(n) {
+        var tiles = Math.max(1, Math.min(n, 4))
+        return (tiles * 250 + (tiles - 1) * 10) / 2
+    }
+
+    onVisibleChanged: {
+        if (visible && pageNumber === definesData.videoMenu) {
+            appID.beforePlaylistModel.refresh()
+            appID.afterPlaylistModel.refresh()
+        }
+    }
+
+    Connections {
+        target: trans
+        function onLanguageChanged() { root.setModel() }
+    }
+
+    SettingsListModel {
+        id: catalogueList
+        pageNumber: root.pageNumber
+    }
+
+    Component.onCompleted: {
+        // The list must be complete before the views take it: the quick view
+        // places its tiles by the number of sub-pages.
+        if (!catalogueList.filled)
+            catalogueList.fill()
+        setModel()
+    }
 }

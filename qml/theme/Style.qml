@@ -23,6 +23,18 @@ QtObject {
     readonly property int fontLarge: 32
     readonly property int fontTitle: 40
 
+    // Settings pages
+    readonly property color separator: "#676c6e"
+    readonly property color tileCurrent: "#ffffff"
+    readonly property color tileCurrentText: "#000000"
+    readonly property color valueText: "#000000"
+    readonly property color running: "#ff0000"
+    readonly property color keyGrey: "#666666"
+    readonly property color tableHeader: "#cccccc"
+    readonly property color tableRow: "#ffffff"
+    readonly property color tableRowAlt: "#dddddd"
+    readonly property color tableSelected: "#444488"
+
     // Service-menu frame, PIN pages and diagnostics
     readonly property color tileBorder: "#8e8e8e"
     readonly property color notice: "#ff3232"          // "DEMOMODE", "saved"

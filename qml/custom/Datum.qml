@@ -1,0 +1,97 @@
+import QtQuick 2.15
+
+// Date editor. Each arrow sends its element identifier; the controller's
+// answer is shown. In demonstration mode the date counts locally.
+DatumForm {
+    id: root
+
+    property int dayUpPressedVariableID: 0
+    property int dayDownPressedVariableID: 0
+    property int monthUpPressedVariableID: 0
+    property int monthDownPressedVariableID: 0
+    property int yearUpPressedVariableID: 0
+    property int yearDownPressedVariableID: 0
+    property int dayValueVariableID: 0
+    property int monthValueVariableID: 0
+    property int yearValueVariableID: 0
+    property string titel
+    property int securelevel: 99
+    property bool onlyPersonalPin: false
+    property bool directionUp: true
+    property int demoMode_dayValue: 1
+    property int demoMode_monthValue: 1
+    property int demoMode_yearValue: 17
+    readonly property string dayText: dayDrum.shownText
+    readonly property string monthText: monthDrum.shownText
+    readonly property string yearText: yearDrum.shownText
+
+    function twoDigits(number) {
+        return number < 10 ? "0" + number : String(number)
+    }
+
+    // One step of a local counter: up wraps past the highest value back to 1,
+    // down stops at 1.
+    function count(value, up, highest) {
+        if (up)
+            return value >= highest ? 1 : value + 1
+        return value <= 1 ? 1 : value - 1
+    }
+
+    function touch(identifier, up, field) {
+        directionUp = up
+        if (definesData.demoMode === 0) {
+            CAN_interface.menuInteraction(identifier)
+            return
+        }
+        appID.settingsValueChanged = true
+        if (field === "day") {
+            demoMode_dayValue = count(demoMode_dayValue, up, 31)
+            dayDrum.value = twoDigits(demoMode_dayValue)
+        } else if (field === "month") {
+            demoMode_monthValue = count(demoMode_monthValue, up, 12)
+            monthDrum.value = twoDigits(demoMode_monthValue)
+        } else {
+            demoMode_yearValue = count(demoMode_yearValue, up, 99)
+            yearDrum.value = twoDigits(demoMode_yearValue)
+        }
+    }
+
+    titleText.text: titel
+    dayDrum.value: "01"
+    monthDrum.value: "01"
+    yearDrum.value: "17"
+    dayDrum.directionUp: directionUp
+    monthDrum.directionUp: directionUp
+    yearDrum.directionUp: directionUp
+
+    dayUpArea.visible: dayUpPressedVariableID !== 0
+    dayUpArea.onClicked: touch(dayUpPressedVariableID, true, "day")
+    dayDownArea.visible: dayDownPressedVariableID !== 0
+    dayDownArea.onClicked: touch(dayDownPressedVariableID, false, "day")
+    monthUpArea.visible: monthUpPressedVariableID !== 0
+    monthUpArea.onClicked: touch(monthUpPressedVariableID, true, "month")
+    monthDownArea.visible: monthDownPressedVariableID !== 0
+    monthDownArea.onClicked: touch(monthDownPressedVariableID, false, "month")
+    yearUpArea.visible: yearUpPressedVariableID !== 0
+    yearUpArea.onClicked: touch(yearUpPressedVariableID, true, "year")
+    yearDownArea.visible: yearDownPressedVariableID !== 0
+    yearDownArea.onClicked: {
+        touch(yearDownPressedVariableID, false, "year")
+        // The controller expects an empty interaction after year-down, in
+        // demonstration mode as well.
+        CAN_interface.menuInteraction(0)
+    }
+
+    Connections {
+        target: CAN_interface
+        enabled: definesData.demoMode === 0
+        function onCanVariableValueMessage(variableID, variableValue) {
+            if (variableID === root.dayValueVariableID)
+                root.dayDrum.value = variableValue
+            if (variableID === root.monthValueVariableID)
+                root.monthDrum.value = variableValue
+            if (variableID === root.yearValueVariableID)
+                root.yearDrum.value = variableValue
+        }
+    }
+}

@@ -1,0 +1,76 @@
+import QtQuick 2.15
+
+// A special action of the service page: reboot, touch test, screen test, or
+// the board temperature as a read-out.
+SpezialItemForm {
+    id: root
+
+    property string titel
+    property int securelevel: 99
+    property bool onlyPersonalPin: false
+    property string aufgabe
+    property bool showButton: false
+    property bool showText: false
+    property bool holdForPress: false
+    readonly property string valueText: valueLabel.text
+
+    // The diagnostics pages are not controller pages: fixed numbers.
+    readonly property int touchTestPage: 199
+    readonly property int screenTestPage: 198
+
+    function run(held) {
+        switch (aufgabe) {
+        case "touchtest":
+            if (held) appID.requestPageChange(appID.getPage(touchTestPage), 0)
+            else appID.switchView(touchTestPage)
+            break
+        case "screentest":
+            if (held) appID.requestPageChange(appID.getPage(screenTestPage), 0)
+            else appID.switchView(screenTestPage)
+            break
+        case "reboot":
+            CAN_interface.menuInteraction(definesData.service_restart_button)
+            // Give the frame time to leave before the board goes down.
+            if (held)
+                appID.delay(1000)
+            sysCommand.rebootSystem()
+            break
+        }
+    }
+
+    titleText.text: titel
+    infoText.text: holdForPress ? qsTr("Hold for 2 sec to activate") + trans.emptyString : ""
+    button.visible: showButton
+    buttonImage.source: button.pressed ? "qrc:///images/Start_Button_an.png"
+                                       : "qrc:///images/Start_Button_aus.png"
+    valueLabel.visible: showText
+    button.onPressed: {
+        if (holdForPress)
+            holdTimer.restart()
+        else
+            run(false)
+    }
+    button.onReleased: holdTimer.stop()
+    button.onCanceled: holdTimer.stop()
+    button.onExited: holdTimer.stop()
+
+    Timer {
+        id: holdTimer
+        interval: 2000
+        onTriggered: {
+            if (root.button.pressed)
+                root.run(true)
+        }
+    }
+
+    Timer {
+        id: readoutTimer
+        interval: 500
+        repeat: true
+        running: root.visible
+        onTriggered: {
+            if (root.aufgabe === "temperature")
+                root.valueLabel.text = sysCommand.getTemperature() + " °C"
+        }
+    }
+}

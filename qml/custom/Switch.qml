@@ -1,0 +1,42 @@
+import QtQuick 2.15
+import "../theme"
+
+// An on/off setting. A touch sends the switch's element identifier; the
+// state shown is the one the controller reports.
+SwitchForm {
+    id: root
+
+    property string titel
+    property int securelevel: 99
+    property bool onlyPersonalPin: false
+    property int switchCANID: 1
+    property int valueCANID: 1
+    property bool switchOn: true
+    property string trueStr: "1"
+    readonly property bool operable: switchCANID !== 0 && valueCANID !== 0
+    readonly property bool shownOn: operable && switchOn
+
+    titleText.text: titel
+    onImage.visible: operable && switchOn
+    offImage.visible: operable && !switchOn
+    // "On" and "Off" stay in English in both languages, like on the bed's labels.
+    stateText.text: shownOn ? "On" : "Off"
+    stateText.color: shownOn ? Style.accent : Style.inactive
+
+    switchArea.onClicked: {
+        if (definesData.demoMode === 0) {
+            CAN_interface.menuInteraction(switchCANID)
+        } else {
+            appID.settingsValueChanged = true
+            switchOn = !switchOn
+        }
+    }
+
+    Connections {
+        target: CAN_interface
+        function onCanVariableValueMessage(variableID, variableValue) {
+            if (variableID === root.valueCANID)
+                root.switchOn = variableValue === root.trueStr
+        }
+    }
+}

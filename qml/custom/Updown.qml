@@ -1,0 +1,57 @@
+import QtQuick 2.15
+
+// A setting shown as a value with up and down arrows. The arrows send their
+// element identifiers; the value shown is what the controller sends back.
+UpdownForm {
+    id: root
+
+    property string titel
+    property int securelevel: 99
+    property bool onlyPersonalPin: false
+    property int upCANID: 0
+    property int downCANID: 0
+    property int valueCANID: 0
+    property string unit
+    property bool large: false
+    property bool small: false
+    property bool directionUp: true
+    property int demoMode_value: 1
+    readonly property string valueText: drum.shownText
+
+    function twoDigits(number) {
+        return number < 10 ? "0" + number : String(number)
+    }
+
+    function step(up) {
+        directionUp = up
+        if (definesData.demoMode === 0) {
+            CAN_interface.menuInteraction(up ? upCANID : downCANID)
+            return
+        }
+        appID.settingsValueChanged = true
+        demoMode_value = up ? (demoMode_value >= 99 ? 0 : demoMode_value + 1)
+                            : (demoMode_value <= 0 ? 99 : demoMode_value - 1)
+        drum.value = twoDigits(demoMode_value)
+    }
+
+    titleText.text: titel
+    unitText.text: unit
+    upArea.visible: upCANID !== 0
+    upArea.onClicked: step(true)
+    downArea.visible: downCANID !== 0
+    downArea.onClicked: step(false)
+    drum.value: "01"
+    drum.directionUp: directionUp
+    drum.width: large ? 265 : (small ? 50 : 135)
+    drum.wheelSource: large ? "qrc:/images/Auswahl_Walze_gross.png"
+                            : (small ? "qrc:/images/Auswahl_Walze_klein.png"
+                                     : "qrc:/images/Auswahl_Walze_mittel.png")
+
+    Connections {
+        target: CAN_interface
+        function onCanVariableValueMessage(variableID, variableValue) {
+            if (variableID === root.valueCANID)
+                drum.value = variableValue
+        }
+    }
+}
