@@ -6,7 +6,6 @@
 
 #include <QCanBusFrame>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QtTest>
 
 class tst_OperationOverlays : public QObject
@@ -72,9 +71,9 @@ void tst_OperationOverlays::busyOverlay()
                                       Q_ARG(QString, "20220301")));
     QTRY_VERIFY(ui.isShown(QStringLiteral("updateOfferText")));
 
-    auto *screensaverTimeout = qobject_cast<QTimer *>(ui.item(QStringLiteral("screensaverTimeout")));
+    QObject *screensaverTimeout = ui.item(QStringLiteral("screensaverTimeout"));
     QVERIFY(screensaverTimeout);
-    QSignalSpy screensaverFired(screensaverTimeout, &QTimer::timeout);
+    QSignalSpy screensaverFired(screensaverTimeout, SIGNAL(triggered()));
 
     QVERIFY(QMetaObject::invokeMethod(update, "updateStarted"));
     QTRY_VERIFY(ui.isShown(QStringLiteral("pendingTitle")));
@@ -86,7 +85,7 @@ void tst_OperationOverlays::busyOverlay()
     QSignalSpy keptAlive(ui.item(QStringLiteral("pendingKeepAlive")), SIGNAL(triggered()));
     QTRY_VERIFY_WITH_TIMEOUT(keptAlive.count() >= 5, 7000);
     QCOMPARE(screensaverFired.count(), 0);
-    QVERIFY(screensaverTimeout->isActive());
+    QVERIFY(screensaverTimeout->property("running").toBool());
 
     ui.drain();
     ui.tap(120, 30);

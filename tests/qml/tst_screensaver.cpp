@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -32,8 +31,17 @@ private:
     bool startDisplay(const QString &switches = QString());
     void writePlaylist(const char *file, const QByteArray &content);
     void writePicture(const QString &name);
-    QTimer *timeout() const;
-    int screensaverRequests();
+    QObject *timeout() const;
+    bool timeoutRunning() const { return timeout()->property("running").toBool(); }
+    int timeoutInterval() const { return timeout()->property("interval").toInt(); }
+    // The page requests for the screensaver and the operation page are the
+    // screensaver and operation frames, the same frames as the keep-alive on
+    // those pages: a request shows as a frame of the page not commanded.
+    QByteArray screensaverRequest() const;
+    QByteArray operationRequest() const;
+    int screensaverRequests() { return countFrames(screensaverRequest()); }
+    int countFrames(const QByteArray &payload);
+    bool waitForFrame(const QByteArray &payload, int timeoutMs);
 
     std::unique_ptr<QTemporaryDir> sdcard;
     std::unique_ptr<UiHarness> ui;
@@ -85,19 +93,41 @@ void tst_Screensaver::writePicture(const QString &name)
     QVERIFY(image.save(sdcard->filePath(name)));
 }
 
-QTimer *tst_Screensaver::timeout() const
+QObject *tst_Screensaver::timeout() const
 {
-    return qobject_cast<QTimer *>(ui->item(QStringLiteral("screensaverTimeout")));
+    return ui->item(QStringLiteral("screensaverTimeout"));
 }
 
-int tst_Screensaver::screensaverRequests()
+QByteArray tst_Screensaver::screensaverRequest() const
+{
+    QByteArray bytes(8, 0);
+    bytes[0] = char(ui->key("messageIDscreensaver"));
+    bytes[1] = char(ui->key("screensaverMenu"));
+    bytes[2] = char(ui->key("screensaverIndex"));
+    return UiHarness::withChecksum(bytes);
+}
+
+QByteArray tst_Screensaver::operationRequest() const
+{
+    QByteArray bytes(8, 0);
+    bytes[0] = char(ui->key("messageIDoperation"));
+    bytes[1] = char(ui->key("operationMenu"));
+    bytes[2] = char(ui->key("operationIndex"));
+    return UiHarness::withChecksum(bytes);
+}
+
+int tst_Screensaver::countFrames(const QByteArray &payload)
 {
     int count = 0;
-    const QByteArray request = ui->menuFrame(ui->key("screensaverMenu"), 0);
     const auto frames = ui->drain();
     for (const QCanBusFrame &frame : frames)
-        count += frame.payload() == request;
+        count += frame.payload() == payload;
     return count;
+}
+
+bool tst_Screensaver::waitForFrame(const QByteArray &payload, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return countFrames(payload) > 0; }, timeoutMs);
 }
 
 void tst_Screensaver::timeoutRequestsOnlyWhenDue_data()
@@ -131,21 +161,21 @@ void tst_Screensaver::timeoutRequestsOnlyWhenDue()
     QVERIFY(ui->sendOperation(QByteArray::fromHex("960500") + char(0) + char(status) + char(1)));
     ui->drain();
 
-    QSignalSpy fired(timeout(), &QTimer::timeout);
+    QSignalSpy fired(timeout(), SIGNAL(triggered()));
     QVERIFY(fired.wait(3000));
     if (requested) {
         // Asked again every second until the controller shows the page.
         QTRY_COMPARE_WITH_TIMEOUT(fired.count(), 3, 5000);
         QVERIFY(screensaverRequests() >= 2);
         QVERIFY(ui->sendMenu(ui->key("screensaverMenu"), 0, 0, 1, status));
-        QVERIFY(!timeout()->isActive());
+        QVERIFY(!timeoutRunning());
         QTRY_VERIFY(ui->isShown(QStringLiteral("screensaverPicture")));
     } else {
         QCOMPARE(screensaverRequests(), 0);
         if (switches.isEmpty())
             QTRY_COMPARE_WITH_TIMEOUT(fired.count(), 3, 5000);
         else
-            QVERIFY(!timeout()->isActive());
+            QVERIFY(!timeoutRunning());
         QCOMPARE(screensaverRequests(), 0);
     }
 }
@@ -155,6 +185,7 @@ void tst_Screensaver::onePictureRepeats()
     writePlaylist("beforePlaylist.txt", R"([{"filename":"dune.png"},true,7])");
     QVERIFY(startDisplay());
     QVERIFY(ui->sendMenu(ui->key("screensaverMenu")));
+    ui->drain();   // operation keep-alives sent before the switch
     QTRY_VERIFY(ui->isShown(QStringLiteral("screensaverPicture")));
     QCOMPARE(ui->read("screensaverImageTimer", "interval").toInt(), 7000);
     ui->screenshot(QStringLiteral("screensaver-picture"));
@@ -164,10 +195,7 @@ void tst_Screensaver::onePictureRepeats()
     QSignalSpy shown(picture, SIGNAL(visibleChanged()));
     QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 2, 9000);
     QVERIFY(picture->property("visible").toBool());
-    QCOMPARE(screensaverRequests(), 0);
-    const QByteArray backToOperation = ui->menuFrame(ui->key("operationMenu"), 0);
-    for (const QCanBusFrame &frame : ui->drain())
-        QVERIFY(frame.payload() != backToOperation);
+    QCOMPARE(countFrames(operationRequest()), 0);
 }
 
 void tst_Screensaver::endPlaylistPlaysOnce()
@@ -180,13 +208,14 @@ void tst_Screensaver::endPlaylistPlaysOnce()
     // The controller shows the screensaver after a tanning: the end playlist
     // plays once, then the page asks to go back.
     QVERIFY(ui->sendMenu(ui->key("screensaverMenu"), 0, 0, 1, tanningEnd));
+    ui->drain();   // operation keep-alives sent before the switch
     QTRY_VERIFY(ui->isShown(QStringLiteral("screensaverPicture")));
-    QVERIFY(ui->expectPageRequest(ui->key("operationMenu"), ui->key("operationIndex"), 4000));
+    QVERIFY(waitForFrame(operationRequest(), 4000));
     QVERIFY(ui->sendMenu(ui->key("operationMenu"), 0, 0, 1, tanningEnd));
     ui->drain();
 
     // While the end of tanning stands, the idle operation page asks nothing.
-    QSignalSpy fired(timeout(), &QTimer::timeout);
+    QSignalSpy fired(timeout(), SIGNAL(triggered()));
     QTRY_COMPARE_WITH_TIMEOUT(fired.count(), 2, 4000);
     QCOMPARE(screensaverRequests(), 0);
 
@@ -200,23 +229,24 @@ void tst_Screensaver::touchRestoresFullTimeout()
 {
     writePlaylist("beforePlaylist.txt", R"([{"filename":"dune.png"},true,5])");
     QVERIFY(startDisplay());
-    QSignalSpy fired(timeout(), &QTimer::timeout);
+    QSignalSpy fired(timeout(), SIGNAL(triggered()));
     QVERIFY(fired.wait(3000));
-    QCOMPARE(timeout()->interval(), 1000);
+    QCOMPARE(timeoutInterval(), 1000);
 
     ui->setRegistry("screensaver_video_timeout", 30);
     ui->tap(640, 200);   // anywhere on the operation page
-    QCOMPARE(timeout()->interval(), 30000);
-    QVERIFY(timeout()->isActive());
+    QCOMPARE(timeoutInterval(), 30000);
+    QVERIFY(timeoutRunning());
 
     // On the screensaver, a touch hands back with the full time-out as well.
     QVERIFY(ui->sendMenu(ui->key("screensaverMenu")));
+    ui->drain();   // operation keep-alives sent before the switch
     QTRY_VERIFY(ui->isShown(QStringLiteral("screensaverPicture")));
-    timeout()->setInterval(1000);
+    timeout()->setProperty("interval", 1000);
     ui->drain();
     ui->tap(640, 400);
-    QVERIFY(ui->expectPageRequest(ui->key("operationMenu"), ui->key("operationIndex")));
-    QCOMPARE(timeout()->interval(), 30000);
+    QVERIFY(waitForFrame(operationRequest(), 3000));
+    QCOMPARE(timeoutInterval(), 30000);
 }
 
 QTEST_MAIN(tst_Screensaver)
