@@ -234,14 +234,14 @@ void BedController::requestPage(int page, int index)
     const int needed = pageLevel(page);
     if (needed < 0) {
         emit note(QStringLiteral("page %1 refused: no such page").arg(page));
-        refusePage(page);
+        refusePage();
     } else if (page == SimBus::ScreensaverPage
                && (m_page != SimBus::OperationPage || m_tanning != Tanning::Idle)) {
         emit note(QStringLiteral("screensaver refused"));
-        refusePage(page);
+        refusePage();
     } else if (needed > m_level) {
         emit note(QStringLiteral("page %1 refused: needs level %2, granted %3").arg(page).arg(needed).arg(m_level));
-        refusePage(page);
+        refusePage();
     } else {
         grantPage(page, index);
     }
@@ -265,7 +265,7 @@ void BedController::grantPage(int page, int index)
     sendPageValues();
 }
 
-void BedController::refusePage(int)
+void BedController::refusePage()
 {
     // The answer to a refused request is the page that stays.
     sendPageMessage();

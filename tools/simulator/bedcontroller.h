@@ -94,7 +94,7 @@ signals:
 private:
     void requestPage(int page, int index);
     void grantPage(int page, int index);
-    void refusePage(int page);
+    void refusePage();
     void sendPageMessage();
     void sendValues(const QVector<int> &variables);
     void sendPageValues();

@@ -303,11 +303,6 @@ SettingsModel::SettingsModel()
     addPage(SimBus::BluetoothPage, {{"bluetooth_name_value", "bluetooth_powerLevel_value"}});
 }
 
-QString SettingsModel::valueName(int variable) const
-{
-    return SimIdentifiers::name(variable);
-}
-
 SettingsModel::Outcome SettingsModel::interact(int element)
 {
     Outcome outcome;

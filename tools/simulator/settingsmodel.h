@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -28,7 +27,6 @@ public:
     bool hasValue(int variable) const { return m_values.contains(variable); }
     quint32 value(int variable) const { return m_values.value(variable); }
     void setValue(int variable, quint32 value) { m_values.insert(variable, value); }
-    QString valueName(int variable) const;
 
     Outcome interact(int element);
 

@@ -63,12 +63,11 @@ void SimConsole::readInput()
         m_notifier->setEnabled(false);
         return;
     }
-    static QByteArray pending;
-    pending.append(buffer, int(n));
+    m_pending.append(buffer, int(n));
     int newline;
-    while ((newline = pending.indexOf('\n')) >= 0) {
-        const QString line = QString::fromLocal8Bit(pending.left(newline));
-        pending.remove(0, newline + 1);
+    while ((newline = m_pending.indexOf('\n')) >= 0) {
+        const QString line = QString::fromLocal8Bit(m_pending.left(newline));
+        m_pending.remove(0, newline + 1);
         const QString out = execute(line);
         if (!out.isEmpty()) {
             std::fputs(out.toLocal8Bit().constData(), stdout);
@@ -86,7 +85,7 @@ QString SimConsole::helpText()
         "tan [SECONDS]           start a tanning cycle (default 60 s): active, ended, cleared\n"
         "stop                    end the running tanning now\n"
         "lang de|gb              switch the language\n"
-        "page PAGE [INDEX]       show a page: number or name (15, serviceMenu)\n"
+        "page PAGE [INDEX]       show a page, by number or name (15, serviceMenu), at any level\n"
         "level 0-3               grant a security level\n"
         "event CODE              raise an event (1-255) into the event log\n"
         "component NAME on|off   whether a component exists: sun audio vocara aircon aroma ruriRavo\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -32,4 +33,5 @@ private:
 
     BedSimulator &m_sim;
     QSocketNotifier *m_notifier = nullptr;
+    QByteArray m_pending; // input up to the next line end
 };
