@@ -58,6 +58,18 @@ public:
                 && peer.waitForFrame(CanPeer::sealed({2, 0, 0, 0, 0, 0, 0}), 64);
     }
 
+    // Before the link goes: a last command marks the end of its frames, so
+    // none of them reaches the next test's link.
+    void settle(CanPeer &peer)
+    {
+        if (m_link.linkState() != CANinterface::LinkState::Linked
+            || m_link.pluginName() != QLatin1String("virtualcan"))
+            return;
+        registry.setData(QStringLiteral("ADisplayTFT_Basis_CAN_ID"), 64);
+        m_link.menuInteraction(0xffff);
+        (void)peer.waitForFrame(CanPeer::sealed({5, 255, 255, 0, 0, 0, 0}), 64, 2000);
+    }
+
     [[nodiscard]] bool waitForEvents(int count, int timeoutMs = 5000)
     {
         return QTest::qWaitFor([&] { return events.size() >= count; }, timeoutMs);

@@ -77,6 +77,7 @@ void tst_CanLink::init()
 
 void tst_CanLink::cleanup()
 {
+    m_fixture->settle(*m_peer);
     m_fixture.reset();
     m_peer->clear();
 }

@@ -96,6 +96,7 @@ void tst_CanMessages::init()
 
 void tst_CanMessages::cleanup()
 {
+    m_fixture->settle(*m_peer);
     m_fixture.reset();
     m_peer->clear();
 }

@@ -1,0 +1,411 @@
+// Benchmarks of the CAN link.
+//
+//   bench_canlink reception [frames]    frames per CPU second of the GUI thread:
+//                                       read from a bus, decoded, signals delivered
+//   bench_canlink keepalive [seconds]   keep-alive ticks while the controller
+//                                       keeps the bus at its full load
+//
+// The controller runs in a thread of its own on Qt's virtualcan bus (port
+// 40010 and 40011; the virtualcan server lives in the controller's thread), so
+// the CPU time measured for the display's thread is the display's alone.
+// Figures are set beside classic CAN at 1 Mbit/s: 9,009 eight-byte standard
+// frames per second without bit stuffing, 7,407 in the worst case.
+
+#include "caninterface.h"
+#include "defines.h"
+#include "memorycandevice.h"
+
+#include <QCanBus>
+#include <QCanBusDevice>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
+#include <QVector>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr double busLimit = 9009.0;
+constexpr double busLimitWorst = 7407.0;
+
+double threadCpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+QString busAddress(quint16 port)
+{
+    return QStringLiteral("tcp://127.0.0.1:%1/can0").arg(port);
+}
+
+QByteArray message(std::initializer_list<int> bytes)
+{
+    QByteArray data;
+    for (int b : bytes)
+        data.append(char(b));
+    return data;
+}
+
+QByteArray valueMessage(quint32 id, quint32 v)
+{
+    return message({5, int(id >> 8), int(id & 0xff), int(v >> 24), int(v >> 16 & 0xff),
+                    int(v >> 8 & 0xff), int(v & 0xff), 0});
+}
+
+// What the controller sends, by kind. "page" is its load while a settings page
+// is shown: one menu message, then the values of the page, the event log now
+// and then; "operation" is its load on the operation page.
+struct Load
+{
+    const char *name;
+    QVector<QByteArray> cycle;
+};
+
+QVector<Load> loads(const Defines &registry)
+{
+    const auto id = [&registry](const char *key) { return registry.value(QString::fromLatin1(key)); };
+    QVector<Load> result;
+    result.append(Load{"operation", {message({2, 0x82, 0x28, 0x06, 0, 1, 1, 0})}});
+    result.append(Load{"menu", {message({4, 10, 0, 0, 1, 0, 1, 0})}});
+    result.append(Load{"value, plain rule", {valueMessage(id("audio_volumeTanning_value"), 17)}});
+    result.append(Load{"value, rule found first", {valueMessage(id("pinPage_menuPinL1_value"), 42)}});
+    result.append(Load{"value, rule found last", {valueMessage(id("service_identification_VariantCode2_value"), 42)}});
+    result.append(Load{"event log line", {message({6, 3, 8, 5, 0x2A, 0x2F, 0, 42}), message({7, 3, 12, 7, 0, 0, 0, 1})}});
+    Load page{"settings page mix", {message({4, 10, 0, 0, 1, 0, 1, 0})}};
+    const char *const values[] = {"audio_volumeTanning_value", "audio_volumeStandby_value",
+                                  "audio_volumeMax_value", "audio_volumeVocara_value",
+                                  "audio_volumeStudio_value", "audio_eqMp3Treble_value",
+                                  "audio_language_value", "audio_musicSourceNonstop_value",
+                                  "audio_bcdPulseCode_value", "audio_mp3internal_value"};
+    for (int i = 0; i < 3; ++i) {
+        for (const char *key : values)
+            page.cycle.append(valueMessage(id(key), quint32(i)));
+    }
+    page.cycle.append(message({6, 3, 8, 5, 0x2A, 0x2F, 0, 42}));
+    page.cycle.append(message({7, 3, 12, 7, 0, 0, 0, 1}));
+    result.append(page);
+    return result;
+}
+
+// The controller: a virtualcan device in its own thread.
+class Controller
+{
+public:
+    explicit Controller(quint16 port)
+        : m_port(port)
+    {
+        m_thread.start();
+        run([this] {
+            m_device.reset(QCanBus::instance()->createDevice(QStringLiteral("virtualcan"), busAddress(m_port)));
+            m_device->connectDevice();
+            QElapsedTimer t;
+            t.start();
+            while (m_device->state() != QCanBusDevice::ConnectedState && t.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QObject::connect(m_device.get(), &QCanBusDevice::framesReceived, m_device.get(), [this] {
+                while (m_device->framesAvailable()) {
+                    const QCanBusFrame frame = m_device->readFrame();
+                    if (onFrame)
+                        onFrame(frame);
+                }
+            });
+        });
+    }
+    ~Controller()
+    {
+        run([this] { m_device.reset(); });
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    // Runs f in the controller's thread and waits for it.
+    void run(const std::function<void()> &f)
+    {
+        QObject context;
+        context.moveToThread(&m_thread);
+        QMetaObject::invokeMethod(&context, f, Qt::BlockingQueuedConnection);
+    }
+    // Runs f in the controller's thread without waiting.
+    void post(std::function<void()> f)
+    {
+        QMetaObject::invokeMethod(m_device.get(), std::move(f), Qt::QueuedConnection);
+    }
+
+    void send(const QByteArray &payload) { m_device->writeFrame(QCanBusFrame(65, payload)); }
+    QCanBusDevice *device() const { return m_device.get(); }
+
+    std::function<void(const QCanBusFrame &)> onFrame; // called in the controller's thread
+
+private:
+    quint16 m_port;
+    QThread m_thread;
+    std::unique_ptr<QCanBusDevice> m_device;
+};
+
+// Every signal of the link with a C++ receiver that touches its arguments.
+struct Receivers
+{
+    qint64 delivered = 0;
+    qint64 characters = 0;
+    std::function<void()> onValue;
+
+    void attach(CANinterface &link)
+    {
+        QObject::connect(&link, &CANinterface::canMenuMessage, [this](int a, int b, int c, int d) {
+            ++delivered;
+            characters += a + b + c + d;
+        });
+        QObject::connect(&link, &CANinterface::tanningEndSignal, [this](bool) { ++delivered; });
+        QObject::connect(&link, &CANinterface::canVariableValueMessage, [this](int, const QString &t) {
+            ++delivered;
+            characters += t.size();
+            if (onValue)
+                onValue();
+        });
+        QObject::connect(&link, &CANinterface::operationCompStateSignal,
+                         [this](const QString &n, uchar, uchar, uchar, uchar, uchar, bool, uchar) {
+            ++delivered;
+            characters += n.size();
+        });
+        QObject::connect(&link, &CANinterface::operationCompVisableSignal,
+                         [this](bool, bool, bool, bool, bool, bool) { ++delivered; });
+        QObject::connect(&link, &CANinterface::serviceModeSignal, [this](const QString &t) {
+            ++delivered;
+            characters += t.size();
+        });
+        QObject::connect(&link, &CANinterface::canEventlog1Message,
+                         [this](int, const QString &a, const QString &b, const QString &c) {
+            ++delivered;
+            characters += a.size() + b.size() + c.size();
+        });
+        QObject::connect(&link, &CANinterface::canEventlog2Message, [this](int, const QString &t) {
+            ++delivered;
+            characters += t.size();
+        });
+    }
+};
+
+// Decoding alone: frames handed to the link by an in-memory device in bursts.
+double decodeRate(Defines &registry, const Load &load, int frames)
+{
+    CANinterface link(registry);
+    link.setBacklightPath(QStringLiteral("/dev/null"));
+    auto *device = new MemoryCanDevice;
+    link.attachDevice(device);
+    Receivers receivers;
+    receivers.attach(link);
+
+    QVector<QCanBusFrame> burst;
+    for (int i = 0; i < 256; ++i)
+        burst.append(QCanBusFrame(65, load.cycle.at(i % load.cycle.size())));
+    const double start = threadCpuSeconds();
+    for (int sent = 0; sent < frames; sent += burst.size())
+        device->receive(burst);
+    const double cpu = threadCpuSeconds() - start;
+    return ((frames + 255) / 256 * 256) / cpu;
+}
+
+// The whole path: frames written by the controller, carried by virtualcan,
+// read, decoded and delivered in the display's thread.
+double busRate(Defines &registry, Controller &controller, quint16 port, const Load &load, int frames)
+{
+    CANinterface link(registry);
+    link.setBacklightPath(QStringLiteral("/dev/null"));
+    link.setBusTarget(QStringLiteral("virtualcan"), busAddress(port));
+    link.connectCanBus();
+    Receivers receivers;
+    receivers.attach(link);
+    QCoreApplication::processEvents();
+    QThread::msleep(100);
+    QCoreApplication::processEvents();
+
+    // The last frame is a value the receivers recognise.
+    const quint32 markerId = 0xfffe;
+    bool done = false;
+    QObject::connect(&link, &CANinterface::canVariableValueMessage, [&done, markerId](int id, const QString &) {
+        if (quint32(id) == markerId)
+            done = true;
+    });
+
+    double start = -1;
+    QObject::connect(&link, &CANinterface::canMenuMessage, [&start] { if (start < 0) start = threadCpuSeconds(); });
+    QObject::connect(&link, &CANinterface::canVariableValueMessage, [&start] { if (start < 0) start = threadCpuSeconds(); });
+    QObject::connect(&link, &CANinterface::canEventlog1Message, [&start] { if (start < 0) start = threadCpuSeconds(); });
+
+    // The controller writes in batches, paced so its socket buffer stays small.
+    controller.run([&] {
+        int sent = 0;
+        QTimer *pace = new QTimer(controller.device());
+        QObject::connect(pace, &QTimer::timeout, controller.device(), [&controller, &load, pace, sent, frames]() mutable {
+            for (int i = 0; i < 200 && sent < frames; ++i, ++sent)
+                controller.send(load.cycle.at(sent % load.cycle.size()));
+            if (sent >= frames) {
+                controller.send(valueMessage(0xfffe, 1));
+                pace->deleteLater();
+            }
+        });
+        pace->start(1);
+    });
+
+    QElapsedTimer wall;
+    wall.start();
+    while (!done && wall.elapsed() < 300000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    const double cpu = threadCpuSeconds() - start;
+    if (!done) {
+        std::fprintf(stderr, "  %s: the marker frame did not arrive\n", load.name);
+        return 0;
+    }
+    return frames / cpu;
+}
+
+// The baseline of the bus path: a bare virtualcan device that only reads.
+double readOnlyRate(Controller &controller, quint16 port, int frames)
+{
+    std::unique_ptr<QCanBusDevice> device(
+            QCanBus::instance()->createDevice(QStringLiteral("virtualcan"), busAddress(port)));
+    device->connectDevice();
+    QElapsedTimer wait;
+    wait.start();
+    while (device->state() != QCanBusDevice::ConnectedState && wait.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+
+    int received = 0;
+    double start = -1;
+    QObject::connect(device.get(), &QCanBusDevice::framesReceived, [&] {
+        if (start < 0)
+            start = threadCpuSeconds();
+        while (device->framesAvailable()) {
+            device->readFrame();
+            ++received;
+        }
+    });
+    controller.run([&] {
+        QTimer *pace = new QTimer(controller.device());
+        int sent = 0;
+        QObject::connect(pace, &QTimer::timeout, controller.device(), [&controller, pace, sent, frames]() mutable {
+            for (int i = 0; i < 200 && sent < frames; ++i, ++sent)
+                controller.send(valueMessage(417, quint32(sent)));
+            if (sent >= frames)
+                pace->deleteLater();
+        });
+        pace->start(1);
+    });
+    wait.restart();
+    while (received < frames && wait.elapsed() < 300000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    return received / (threadCpuSeconds() - start);
+}
+
+int reception(int frames)
+{
+    Defines registry;
+    const quint16 port = 40010;
+    Controller controller(port);
+
+    std::printf("CAN link reception, %d frames per kind; frames per CPU second of the GUI thread\n", frames);
+    std::printf("(bus limit at 1 Mbit/s: %.0f frames/s, worst case %.0f; goal 200 x = %.0f)\n\n",
+                busLimit, busLimitWorst, 200 * busLimit);
+    const double baseline = readOnlyRate(controller, port, frames);
+    std::printf("%-28s %14s %9s %14.0f %9.1f\n\n", "virtualcan, read only", "-", "-", baseline, baseline / busLimit);
+    std::printf("%-28s %14s %9s %14s %9s\n", "frames", "decode only", "x limit", "over the bus", "x limit");
+    for (const Load &load : loads(registry)) {
+        const double decode = decodeRate(registry, load, frames);
+        const double bus = busRate(registry, controller, port, load, frames);
+        std::printf("%-28s %14.0f %9.1f %14.0f %9.1f\n", load.name, decode, decode / busLimit, bus, bus / busLimit);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+int keepAlive(int seconds)
+{
+    Defines registry;
+    const quint16 port = 40011;
+    Controller controller(port);
+    const Load page = loads(registry).constLast();
+
+    // Keep-alive ticks as the controller sees them arrive.
+    QVector<qint64> ticks;
+    QElapsedTimer clock;
+    clock.start();
+    controller.onFrame = [&ticks, &clock](const QCanBusFrame &frame) {
+        if (frame.frameId() == 64)
+            ticks.append(clock.nsecsElapsed());
+    };
+
+    CANinterface link(registry);
+    link.setBacklightPath(QStringLiteral("/dev/null"));
+    link.setBusTarget(QStringLiteral("virtualcan"), busAddress(port));
+    link.connectCanBus();
+    Receivers receivers;
+    receivers.attach(link);
+
+    // Full load: the bus limit of the worst case, sent every millisecond.
+    const int perMillisecond = int(busLimitWorst / 1000.0 + 0.5);
+    qint64 sentFrames = 0;
+    controller.run([&] {
+        QTimer *pace = new QTimer(controller.device());
+        pace->setTimerType(Qt::PreciseTimer);
+        QElapsedTimer started;
+        started.start();
+        QObject::connect(pace, &QTimer::timeout, controller.device(), [&, started, pace]() {
+            const qint64 due = started.elapsed() * perMillisecond;
+            for (; sentFrames < due; ++sentFrames)
+                controller.send(page.cycle.at(int(sentFrames % page.cycle.size())));
+            if (started.elapsed() >= qint64(seconds) * 1000)
+                pace->stop();
+        });
+        pace->start(1);
+    });
+
+    QElapsedTimer wall;
+    wall.start();
+    while (wall.elapsed() < qint64(seconds) * 1000 + 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+
+    QVector<double> offsets;
+    double largestGap = 0;
+    controller.run([&] {
+        for (int i = 1; i < ticks.size(); ++i) {
+            const double gap = (ticks.at(i) - ticks.at(i - 1)) / 1e6;
+            largestGap = std::max(largestGap, gap);
+            offsets.append(std::abs(gap - CANinterface::keepAliveInterval));
+        }
+    });
+    std::sort(offsets.begin(), offsets.end());
+    const auto percentile = [&offsets](double p) {
+        return offsets.isEmpty() ? 0.0 : offsets.at(std::min(int(p * offsets.size()), offsets.size() - 1));
+    };
+    std::printf("Keep-alive under full controller load (%d frames/s for %d s, %lld frames sent, %lld delivered)\n",
+                perMillisecond * 1000, seconds, sentFrames, receivers.delivered);
+    std::printf("ticks: %d  distance from 250 ms: median %.2f ms, p99 %.2f ms, max %.2f ms; largest gap %.1f ms\n",
+                int(ticks.size()), percentile(0.5), percentile(0.99), offsets.isEmpty() ? 0.0 : offsets.constLast(),
+                largestGap);
+    std::printf("goal: p99 within 20 ms, no gap over 500 ms: %s\n",
+                percentile(0.99) <= 20 && largestGap <= 500 ? "met" : "NOT met");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QString mode = args.value(1, QStringLiteral("reception"));
+    if (mode == QLatin1String("reception"))
+        return reception(args.value(2, QStringLiteral("100000")).toInt());
+    if (mode == QLatin1String("keepalive"))
+        return keepAlive(args.value(2, QStringLiteral("60")).toInt());
+    std::fprintf(stderr, "usage: bench_canlink reception [frames] | keepalive [seconds]\n");
+    return 2;
+}
