@@ -1,0 +1,154 @@
+#include "fakeudisks2.h"
+
+#include "storagedbus.h"
+
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QFile>
+
+using InterfaceMap = QMap<QString, QVariantMap>;
+Q_DECLARE_METATYPE(InterfaceMap)
+
+FakeUDisks2::FakeUDisks2(const QString &busAddress)
+    : m_bus(QDBusConnection::connectToBus(busAddress, QStringLiteral("fake-udisks2")))
+{
+    StorageDBus::registerTypes();
+    qDBusRegisterMetaType<InterfaceMap>();
+    m_registered = m_bus.registerVirtualObject(UDisks2::rootPath, this, QDBusConnection::SubPath)
+                   && claimName();
+    answerFromOwnThread();
+}
+
+FakeUDisks2::~FakeUDisks2()
+{
+    m_bus.unregisterObject(UDisks2::rootPath, QDBusConnection::UnregisterTree);
+    QDBusConnection::disconnectFromBus(QStringLiteral("fake-udisks2"));
+    m_thread.quit();
+    m_thread.wait();
+}
+
+bool FakeUDisks2::claimName()
+{
+    return m_bus.registerService(UDisks2::service);
+}
+
+void FakeUDisks2::releaseName()
+{
+    m_bus.unregisterService(UDisks2::service);
+}
+
+QString FakeUDisks2::blockDevice(const QString &name)
+{
+    return UDisks2::blockDevicesPrefix + name;
+}
+
+void FakeUDisks2::plug(const QString &objectPath, const Device &device)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_devices.insert(objectPath, device);
+    }
+    InterfaceMap interfaces;
+    if (device.kind == Kind::Filesystem)
+        interfaces.insert(UDisks2::filesystemInterface, QVariantMap());
+    else
+        interfaces.insert(QStringLiteral("org.freedesktop.UDisks2.Drive"), QVariantMap());
+    QDBusMessage signal = QDBusMessage::createSignal(UDisks2::rootPath, UDisks2::objectManagerInterface,
+                                                     UDisks2::interfacesAdded);
+    signal << QVariant::fromValue(QDBusObjectPath(objectPath)) << QVariant::fromValue(interfaces);
+    m_bus.send(signal);
+}
+
+void FakeUDisks2::unplug(const QString &objectPath)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_devices.remove(objectPath);
+    }
+    QDBusMessage signal = QDBusMessage::createSignal(UDisks2::rootPath, UDisks2::objectManagerInterface,
+                                                     UDisks2::interfacesRemoved);
+    signal << QVariant::fromValue(QDBusObjectPath(objectPath))
+           << QStringList{UDisks2::filesystemInterface, QStringLiteral("org.freedesktop.UDisks2.Block")};
+    m_bus.send(signal);
+}
+
+QStringList FakeUDisks2::mountCalls() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_mountCalls;
+}
+
+void FakeUDisks2::clearCalls()
+{
+    QMutexLocker lock(&m_mutex);
+    m_mountCalls.clear();
+}
+
+void FakeUDisks2::answerFromOwnThread()
+{
+    // Qt D-Bus calls a virtual object in the object's thread. The code under
+    // test waits for replies in the test's thread, so the fake answers from
+    // a thread of its own.
+    m_thread.start();
+    moveToThread(&m_thread);
+}
+
+bool FakeUDisks2::handleMessage(const QDBusMessage &message, const QDBusConnection &connection)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto device = m_devices.constFind(message.path());
+    const bool known = device != m_devices.constEnd();
+    const auto send = [&](const QDBusMessage &reply) {
+        connection.send(reply);
+        return true;
+    };
+    const auto noInterface = [&] {
+        return send(message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface"),
+                                             QStringLiteral("No such interface")));
+    };
+
+    if (message.interface() == DBusNames::propertiesInterface && message.member() == DBusNames::getAll) {
+        if (!known || device->kind == Kind::NoInterface
+            || message.arguments().value(0).toString() != UDisks2::filesystemInterface) {
+            return noInterface();
+        }
+        QVariantMap properties;
+        if (device->kind == Kind::Filesystem) {
+            properties.insert(UDisks2::mountPoints, QVariant::fromValue(ByteStringList()));
+            properties.insert(QStringLiteral("Size"), QVariant::fromValue(quint64(1) << 30));
+        }
+        return send(message.createReply(QVariant::fromValue(properties)));
+    }
+
+    if (message.interface() == DBusNames::propertiesInterface && message.member() == DBusNames::get) {
+        if (!known || device->kind != Kind::Filesystem
+            || message.arguments().value(1).toString() != UDisks2::mountPoints) {
+            return noInterface();
+        }
+        ByteStringList mountPoints;
+        if (!device->mountPoint.isEmpty())
+            mountPoints << QFile::encodeName(device->mountPoint) + '\0';
+        return send(message.createReply(
+            QVariant::fromValue(QDBusVariant(QVariant::fromValue(mountPoints)))));
+    }
+
+    if (message.interface() == UDisks2::filesystemInterface && message.member() == UDisks2::mount) {
+        m_mountCalls << message.path();
+        if (!known || device->kind != Kind::Filesystem)
+            return noInterface();
+        if (device->alreadyMounted) {
+            return send(message.createErrorReply(
+                QStringLiteral("org.freedesktop.UDisks2.Error.AlreadyMounted"),
+                QStringLiteral("Device is already mounted at `%1'.").arg(device->mountPoint)));
+        }
+        return send(message.createReply(device->mountPoint));
+    }
+    return false;
+}
+
+QString FakeUDisks2::introspect(const QString &) const
+{
+    return {};
+}
