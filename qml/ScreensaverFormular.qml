@@ -23,6 +23,7 @@ Item {
 
     Video {
         id: video
+        objectName: "screensaverVideo"
 
         anchors.fill: parent
         visible: false

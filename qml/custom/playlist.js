@@ -63,11 +63,13 @@ function load(model, fileIO, label) {
     try {
         playlist = parse(fileIO.read())
     } catch (error) {
-        console.warn("playlist", label, "damaged, keeping the initial playlist:", error)
+        console.warn("playlist", label, "unreadable, left unused until the next save:",
+                     fileIO.source, error)
         return false
     }
     if (playlist === null) {
-        console.warn("playlist", label, "is not a list, keeping the initial playlist")
+        console.warn("playlist", label, "is not a list, left unused until the next save:",
+                     fileIO.source)
         return false
     }
 

@@ -7,11 +7,28 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+
+// Runs a function when the signal it is connected to fires.
+class Probe : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Probe(std::function<void()> function) : m_function(std::move(function)) {}
+
+public slots:
+    void fire() { m_function(); }
+
+private:
+    std::function<void()> m_function;
+};
 
 class tst_Screensaver : public QObject
 {
@@ -26,11 +43,15 @@ private slots:
     void onePictureRepeats();
     void endPlaylistPlaysOnce();
     void touchRestoresFullTimeout();
+    void videoEndsInItsLastFrame();
+    void unplayableVideoShowsError();
+    void demoModeSwitchesLocally();
 
 private:
     bool startDisplay(const QString &switches = QString());
     void writePlaylist(const char *file, const QByteArray &content);
     void writePicture(const QString &name);
+    bool writeVideo(const QString &name);
     QObject *timeout() const;
     bool timeoutRunning() const { return timeout()->property("running").toBool(); }
     int timeoutInterval() const { return timeout()->property("interval").toInt(); }
@@ -91,6 +112,16 @@ void tst_Screensaver::writePicture(const QString &name)
     painter.drawText(image.rect(), Qt::AlignCenter, name);
     painter.end();
     QVERIFY(image.save(sdcard->filePath(name)));
+}
+
+// One second of test picture, made at test time.
+bool tst_Screensaver::writeVideo(const QString &name)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=640x360:rate=25", "-t", "1",
+                  "-pix_fmt", "yuv420p", sdcard->filePath(name)});
+    return ffmpeg.waitForFinished(30000) && ffmpeg.exitCode() == 0;
 }
 
 QObject *tst_Screensaver::timeout() const
@@ -247,6 +278,64 @@ void tst_Screensaver::touchRestoresFullTimeout()
     ui->tap(640, 400);
     QVERIFY(waitForFrame(operationRequest(), 3000));
     QCOMPARE(timeoutInterval(), 30000);
+}
+
+void tst_Screensaver::videoEndsInItsLastFrame()
+{
+    QVERIFY(writeVideo(QStringLiteral("clip.mp4")));
+    writePlaylist("beforePlaylist.txt", R"([{"filename":"clip.mp4"},{"filename":"dune.png"},true,5])");
+    QVERIFY(startDisplay());
+
+    QObject *video = ui->item(QStringLiteral("screensaverVideo"));
+    QObject *picture = ui->item(QStringLiteral("screensaverPicture"));
+    QVERIFY(video && picture);
+    // Samples, the moment the picture appears, whether the video is still
+    // shown beneath it.
+    QVector<bool> videoUnderPicture;
+    Probe pictureShown([&] {
+        if (picture->property("visible").toBool())
+            videoUnderPicture << video->property("visible").toBool();
+    });
+    connect(picture, SIGNAL(visibleChanged()), &pictureShown, SLOT(fire()));
+
+    QVERIFY(ui->sendMenu(ui->key("screensaverMenu")));
+    QTRY_VERIFY_WITH_TIMEOUT(video->property("playbackState").toInt() == 1, 5000);   // playing
+    QVERIFY(ui->isShown(QStringLiteral("screensaverVideo")));
+
+    // From the end of the video until the picture replaces it, the video's
+    // last frame stays on screen: no black frame between the two.
+    QTRY_VERIFY_WITH_TIMEOUT(ui->isShown(QStringLiteral("screensaverPicture")), 5000);
+    QCOMPARE(videoUnderPicture, QVector<bool>{true});
+    QVERIFY(!ui->isShown(QStringLiteral("screensaverVideo")));
+    QVERIFY(!ui->isShown(QStringLiteral("screensaverVideoError")));
+}
+
+void tst_Screensaver::unplayableVideoShowsError()
+{
+    QFile broken(sdcard->filePath(QStringLiteral("broken.mp4")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("this is no video");
+    broken.close();
+    writePlaylist("beforePlaylist.txt", R"([{"filename":"broken.mp4"},true,5])");
+    QVERIFY(startDisplay());
+
+    QVERIFY(ui->sendMenu(ui->key("screensaverMenu")));
+    QTRY_VERIFY_WITH_TIMEOUT(ui->isShown(QStringLiteral("screensaverVideoError")), 5000);
+    QVERIFY(!ui->read("screensaverVideoError", "text").toString().isEmpty());
+}
+
+void tst_Screensaver::demoModeSwitchesLocally()
+{
+    writePlaylist("beforePlaylist.txt", R"([{"filename":"dune.png"},true,5])");
+    QVERIFY(startDisplay(QStringLiteral("demoMode=1")));
+
+    QTRY_VERIFY_WITH_TIMEOUT(ui->isShown(QStringLiteral("screensaverPicture")), 3000);
+    QCOMPARE(ui->currentPage(), ui->key("screensaverMenu"));
+
+    ui->tap(640, 400);
+    QTRY_COMPARE(ui->currentPage(), ui->key("operationMenu"));
+    QCOMPARE(timeoutInterval(), 1000);   // screensaver_video_timeout is 1 s here
+    QVERIFY(timeoutRunning());
 }
 
 QTEST_MAIN(tst_Screensaver)
