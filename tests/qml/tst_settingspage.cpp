@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -90,8 +91,14 @@ bool tst_SettingsPage::show(const char *menuKey, int level, int language)
 
 bool tst_SettingsPage::settle(const char *menuKey) const
 {
+    // Not moving, and the current sub-page sits in the middle.
     QQuickItem *view = inPage(menuKey, "settingsCompPathView");
-    return view && QTest::qWaitFor([view] { return !view->property("moving").toBool(); }, 3000);
+    return view && QTest::qWaitFor([view] {
+        const int count = view->property("count").toInt();
+        const qreal rest = std::fmod(view->property("offset").toReal()
+                                             + view->property("currentIndex").toInt(), qreal(count));
+        return !view->property("moving").toBool() && (rest < 0.001 || count - rest < 0.001);
+    }, 3000);
 }
 
 // The sub-page indices of every menu frame for that page since the last
