@@ -32,6 +32,7 @@ private slots:
     void load();
     void refreshDropsMissingFiles_data();
     void refreshDropsMissingFiles();
+    void savedWhenVideoPageIsLeft();
 
 private:
     bool startDisplay();
@@ -190,6 +191,28 @@ void tst_Playlist::refreshDropsMissingFiles()
 
     QVERIFY(QMetaObject::invokeMethod(model(playlist), "removeEntry", Q_ARG(QVariant, "a.jpg")));
     QCOMPARE(entries(playlist), QStringList{"d.png"});
+}
+
+// Changes made on the video page reach the card when the page is left, and
+// only then; a damaged file is replaced by that save.
+void tst_Playlist::savedWhenVideoPageIsLeft()
+{
+    const QByteArray damaged = R"([{"filename":"a.jpg"},tr)";
+    writeFile(QStringLiteral("beforePlaylist.txt"), R"([{"filename":"a.jpg"},{"filename":"b.png"},true,5])");
+    writeFile(QStringLiteral("afterPlaylist.txt"), damaged);
+    writeFile(QStringLiteral("a.jpg"), "x");
+    writeFile(QStringLiteral("b.png"), "x");
+    QVERIFY(startDisplay());
+
+    QVERIFY(ui->sendMenu(ui->key("videoMenu"), 0, 1));
+    QCOMPARE(ui->currentPage(), ui->key("videoMenu"));
+    QVERIFY(QMetaObject::invokeMethod(model("beforePlaylistModel"), "removeEntry", Q_ARG(QVariant, "a.jpg")));
+    QVERIFY(model("afterPlaylistModel")->setProperty("picTime", 9));
+    QCOMPARE(readFile(QStringLiteral("afterPlaylist.txt")), damaged);
+
+    QVERIFY(ui->sendMenu(ui->key("operationMenu")));
+    QCOMPARE(readFile(QStringLiteral("beforePlaylist.txt")), QByteArray(R"([{"filename":"b.png"},true,5])"));
+    QCOMPARE(readFile(QStringLiteral("afterPlaylist.txt")), QByteArray("[true,9]"));
 }
 
 QTEST_MAIN(tst_Playlist)

@@ -43,6 +43,8 @@ private slots:
     void onePictureRepeats();
     void endPlaylistPlaysOnce();
     void touchRestoresFullTimeout();
+    void emptyPlaylistText_data();
+    void emptyPlaylistText();
     void videoEndsInItsLastFrame();
     void unplayableVideoShowsError();
     void demoModeSwitchesLocally();
@@ -278,6 +280,29 @@ void tst_Screensaver::touchRestoresFullTimeout()
     ui->tap(640, 400);
     QVERIFY(waitForFrame(operationRequest(), 3000));
     QCOMPARE(timeoutInterval(), 30000);
+}
+
+void tst_Screensaver::emptyPlaylistText_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("start playlist") << 0 << QStringLiteral("Playlist start is empty.");
+    QTest::newRow("end playlist") << 2 << QStringLiteral("Playlist end is empty.");
+}
+
+void tst_Screensaver::emptyPlaylistText()
+{
+    QFETCH(int, status);
+    QFETCH(QString, text);
+
+    QVERIFY(startDisplay());   // no playlist files: both empty and on
+    QVERIFY(ui->sendMenu(ui->key("screensaverMenu"), 0, 0, 1, status));
+    QTRY_VERIFY(ui->isShown(QStringLiteral("screensaverPlaylistError")));
+    QCOMPARE(ui->read("screensaverPlaylistError", "text").toString(), text);
+
+    // It stays until the page is left.
+    QVERIFY(ui->sendMenu(ui->key("operationMenu")));
+    QVERIFY(!ui->read("screensaverPlaylistError", "visible").toBool());
 }
 
 void tst_Screensaver::videoEndsInItsLastFrame()
