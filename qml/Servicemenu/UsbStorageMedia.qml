@@ -1,0 +1,59 @@
+import QtQuick 2.15
+
+// The upload page of the video page: the media of the accepted USB stick,
+// copied to the SD card when "Upload" is pressed. The list, the busy
+// overlay and the error follow usbStorageMediaFiles.
+UsbStorageMediaForm {
+    id: root
+
+    property string titel
+
+    objectName: "usbStorageMedia"
+    hintText.text: qsTr("Insert or remove and reinsert USB storage device.") + trans.emptyString
+    hintText.visible: !listView.visible
+    errorText.text: qsTr("Insert sdcard and RESTART SYSTEM!") + trans.emptyString
+    uploadButton.text: qsTr("Upload") + trans.emptyString
+    uploadButton.onClicked: {
+        uploadButton.enabled = false
+        uploadButton.visible = false
+        usbStorageMediaFiles.requestFileUpload()
+    }
+
+    listView.model: usbStorageMediaFiles
+    listView.delegate: UsbStorageMediaRow {
+        objectName: "usbMediaRow_" + model.fileName
+        x: 8
+        width: ListView.view.width - 16
+        fileName: model.fileName
+        fileSelected: model.fileSelected
+        onToggled: model.fileSelected = checked
+    }
+
+    Connections {
+        target: usbStorageMediaFiles
+
+        function onDataToShow(dataToShow) {
+            root.listView.visible = dataToShow
+        }
+
+        function onDownloadStarted() {
+            usbstorageProcessPending.headerTitle = qsTr("Uploading files") + trans.emptyString
+            usbstorageProcessPending.visible = true
+        }
+
+        function onDownloadFinished() {
+            usbstorageProcessPending.visible = false
+            root.uploadButton.visible = true
+            root.uploadButton.enabled = true
+        }
+
+        function onSdcardNotMounted() {
+            root.errorText.visible = true
+            root.uploadButton.visible = false
+            root.uploadButton.enabled = false
+        }
+    }
+
+    // A list filled before this page existed is sent again.
+    Component.onCompleted: usbStorageMediaFiles.reinitQml()
+}

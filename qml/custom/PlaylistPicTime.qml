@@ -1,0 +1,52 @@
+import QtQuick 2.15
+import "playlist.js" as Playlist
+
+// How long each picture of a playlist is shown, 1 to 99 seconds. The value
+// is the playlist model's picTime; a change slides the number out and back
+// in, downwards when it went up and upwards when it went down.
+PlaylistPicTimeForm {
+    id: root
+
+    property string titel
+    property ListModel listModel
+    property int securelevel: 1
+    property bool onlyPersonalPin: false
+    readonly property int picTime: listModel ? listModel.picTime : Playlist.initialPicTime
+    property int slideDirection: 1
+    property int lastPicTime: picTime
+
+    titleText.text: titel
+    valueText.text: picTime
+
+    upArea.onClicked: {
+        if (listModel && listModel.picTime < Playlist.maxPicTime)
+            listModel.picTime += 1
+    }
+    downArea.onClicked: {
+        if (listModel && listModel.picTime > Playlist.minPicTime)
+            listModel.picTime -= 1
+    }
+
+    onPicTimeChanged: {
+        slideDirection = picTime > lastPicTime ? 1 : -1
+        lastPicTime = picTime
+        slide.restart()
+    }
+
+    SequentialAnimation {
+        id: slide
+
+        NumberAnimation {
+            target: root.valueText; property: "y"
+            from: 0; to: 10 * root.slideDirection; duration: 100
+        }
+        NumberAnimation {
+            target: root.valueText; property: "y"
+            to: 0; duration: 100
+        }
+    }
+
+    SecurityLock {
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,32 @@
+import QtQuick 2.15
+import "../theme"
+
+// Whether a screensaver playlist is played at all. Unlike the controller's
+// switches this one holds its state itself: it is the playlist model's
+// onSetting, written to the SD card when the video page is left.
+PlaylistSettingForm {
+    id: root
+
+    property string titel
+    property ListModel listModel
+    property int securelevel: 1
+    // The playlists are the display's own: the standard PIN page unlocks them.
+    property bool onlyPersonalPin: false
+    readonly property bool shownOn: listModel !== null && listModel.onSetting
+
+    titleText.text: titel
+    onImage.visible: shownOn
+    offImage.visible: !shownOn
+    // "On" and "Off" stay in English in both languages, like on the bed's labels.
+    stateText.text: shownOn ? "On" : "Off"
+    stateText.color: shownOn ? Style.accent : Style.inactive
+
+    switchArea.onClicked: {
+        if (listModel)
+            listModel.onSetting = !listModel.onSetting
+    }
+
+    SecurityLock {
+        anchors.fill: parent
+    }
+}
