@@ -19,6 +19,7 @@
 #include <QCanBusDevice>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QThread>
 #include <QTimer>
 #include <QVector>
@@ -148,6 +149,54 @@ private:
     quint16 m_port;
     QThread m_thread;
     std::unique_ptr<QCanBusDevice> m_device;
+};
+
+// The display's bus device with a stopwatch: a virtualcan device behind a
+// proxy that notes when the link hands over each frame, in the link's thread.
+class TimedDevice : public QCanBusDevice
+{
+public:
+    explicit TimedDevice(quint16 port)
+        : m_inner(QCanBus::instance()->createDevice(QStringLiteral("virtualcan"), busAddress(port)))
+    {
+        QObject::connect(m_inner.get(), &QCanBusDevice::framesReceived, this, [this] {
+            QVector<QCanBusFrame> frames;
+            while (m_inner->framesAvailable())
+                frames.append(m_inner->readFrame());
+            enqueueReceivedFrames(frames);
+        });
+        m_clock.start();
+    }
+
+    QVector<qint64> writes; // nanoseconds since construction
+
+    bool writeFrame(const QCanBusFrame &frame) override
+    {
+        writes.append(m_clock.nsecsElapsed());
+        return m_inner->writeFrame(frame);
+    }
+    QString interpretErrorFrame(const QCanBusFrame &) override { return QString(); }
+
+protected:
+    bool open() override
+    {
+        m_inner->connectDevice();
+        QElapsedTimer wait;
+        wait.start();
+        while (m_inner->state() != ConnectedState && wait.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        setState(ConnectedState);
+        return true;
+    }
+    void close() override
+    {
+        m_inner->disconnectDevice();
+        setState(UnconnectedState);
+    }
+
+private:
+    std::unique_ptr<QCanBusDevice> m_inner;
+    QElapsedTimer m_clock;
 };
 
 // Every signal of the link with a C++ receiver that touches its arguments.
@@ -326,31 +375,22 @@ int reception(int frames)
     return 0;
 }
 
-int keepAlive(int seconds)
+int keepAlive(int seconds, int framesPerSecond)
 {
     Defines registry;
     const quint16 port = 40011;
     Controller controller(port);
     const Load page = loads(registry).constLast();
 
-    // Keep-alive ticks as the controller sees them arrive.
-    QVector<qint64> ticks;
-    QElapsedTimer clock;
-    clock.start();
-    controller.onFrame = [&ticks, &clock](const QCanBusFrame &frame) {
-        if (frame.frameId() == 64)
-            ticks.append(clock.nsecsElapsed());
-    };
-
     CANinterface link(registry);
     link.setBacklightPath(QStringLiteral("/dev/null"));
-    link.setBusTarget(QStringLiteral("virtualcan"), busAddress(port));
-    link.connectCanBus();
+    auto *device = new TimedDevice(port);
+    link.attachDevice(device);
     Receivers receivers;
     receivers.attach(link);
 
     // Full load: the bus limit of the worst case, sent every millisecond.
-    const int perMillisecond = int(busLimitWorst / 1000.0 + 0.5);
+    const int perMillisecond = framesPerSecond / 1000;
     qint64 sentFrames = 0;
     controller.run([&] {
         QTimer *pace = new QTimer(controller.device());
@@ -369,24 +409,28 @@ int keepAlive(int seconds)
 
     QElapsedTimer wall;
     wall.start();
-    while (wall.elapsed() < qint64(seconds) * 1000 + 500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    const double cpuStart = threadCpuSeconds();
+    QEventLoop loop; // the program's own kind of loop: it sleeps while idle
+    QTimer::singleShot(seconds * 1000 + 500, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double busy = (threadCpuSeconds() - cpuStart) / (wall.elapsed() / 1000.0);
 
+    // Every frame the display sent is a keep-alive: the UI sends nothing here.
+    const QVector<qint64> &ticks = device->writes;
     QVector<double> offsets;
     double largestGap = 0;
-    controller.run([&] {
-        for (int i = 1; i < ticks.size(); ++i) {
-            const double gap = (ticks.at(i) - ticks.at(i - 1)) / 1e6;
-            largestGap = std::max(largestGap, gap);
-            offsets.append(std::abs(gap - CANinterface::keepAliveInterval));
-        }
-    });
+    for (int i = 1; i < ticks.size(); ++i) {
+        const double gap = (ticks.at(i) - ticks.at(i - 1)) / 1e6;
+        largestGap = std::max(largestGap, gap);
+        offsets.append(std::abs(gap - CANinterface::keepAliveInterval));
+    }
     std::sort(offsets.begin(), offsets.end());
     const auto percentile = [&offsets](double p) {
         return offsets.isEmpty() ? 0.0 : offsets.at(std::min(int(p * offsets.size()), offsets.size() - 1));
     };
-    std::printf("Keep-alive under full controller load (%d frames/s for %d s, %lld frames sent, %lld delivered)\n",
+    std::printf("Keep-alive under controller load (%d frames/s for %d s, %lld frames sent, %lld delivered)\n",
                 perMillisecond * 1000, seconds, sentFrames, receivers.delivered);
+    std::printf("display thread busy %.0f %% of the time\n", busy * 100);
     std::printf("ticks: %d  distance from 250 ms: median %.2f ms, p99 %.2f ms, max %.2f ms; largest gap %.1f ms\n",
                 int(ticks.size()), percentile(0.5), percentile(0.99), offsets.isEmpty() ? 0.0 : offsets.constLast(),
                 largestGap);
@@ -405,7 +449,8 @@ int main(int argc, char *argv[])
     if (mode == QLatin1String("reception"))
         return reception(args.value(2, QStringLiteral("100000")).toInt());
     if (mode == QLatin1String("keepalive"))
-        return keepAlive(args.value(2, QStringLiteral("60")).toInt());
-    std::fprintf(stderr, "usage: bench_canlink reception [frames] | keepalive [seconds]\n");
+        return keepAlive(args.value(2, QStringLiteral("60")).toInt(),
+                         args.value(3, QString::number(int(busLimitWorst))).toInt());
+    std::fprintf(stderr, "usage: bench_canlink reception [frames] | keepalive [seconds [frames per second]]\n");
     return 2;
 }
