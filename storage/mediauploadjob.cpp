@@ -8,7 +8,9 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <deque>
 #include <cstring>
+#include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -98,7 +100,37 @@ MediaUploadJob::MediaUploadJob(const QString &sourceFolder, const QStringList &f
 
 QStringList MediaUploadJob::run() const
 {
+    // Copies run ahead of the flushes: while one file is copied, the card
+    // writes the ones before it. A few complete copies wait for their flush
+    // and rename at any time, so a pulled stick never costs a finished file.
+    constexpr int maximumWaiting = 8;
+    constexpr qint64 maximumWaitingBytes = 128 * 1024 * 1024;
+
+    struct Waiting
+    {
+        QString name;
+        qint64 size = 0;
+        std::unique_ptr<QSaveFile> file;
+    };
+    std::deque<Waiting> waiting;
+    qint64 waitingBytes = 0;
     QStringList failed;
+    bool committedAny = false;
+
+    const auto commitOldest = [&] {
+        Waiting oldest = std::move(waiting.front());
+        waiting.pop_front();
+        waitingBytes -= oldest.size;
+        QString error;
+        if (commit(*oldest.file, &error)) {
+            committedAny = true;
+            qCDebug(lcStorage).noquote() << "upload: copied" << oldest.name;
+        } else {
+            qCWarning(lcStorage).noquote() << "upload: not copied:" << oldest.name << "-" << error;
+            failed << oldest.name;
+        }
+    };
+
     const QDir source(m_sourceFolder);
     const QDir target(m_targetFolder);
     for (const QString &name : m_fileNames) {
@@ -108,56 +140,84 @@ QStringList MediaUploadJob::run() const
             continue;
         }
         QString error;
-        if (!copyFile(source.filePath(name), target.filePath(name), &error)) {
+        qint64 size = 0;
+        std::unique_ptr<QSaveFile> file = copyToTemporary(source.filePath(name), target.filePath(name),
+                                                          &size, &error);
+        if (!file) {
             qCWarning(lcStorage).noquote() << "upload: not copied:" << name << "-" << error;
             failed << name;
             continue;
         }
-        qCDebug(lcStorage).noquote() << "upload: copied" << name;
+        waiting.push_back({name, size, std::move(file)});
+        waitingBytes += size;
+        while (int(waiting.size()) > maximumWaiting || waitingBytes > maximumWaitingBytes)
+            commitOldest();
     }
+    while (!waiting.empty())
+        commitOldest();
+
+    QString error;
+    if (committedAny && !syncFolder(m_targetFolder, &error))
+        qCWarning(lcStorage).noquote() << "upload: folder not synced:" << error;
     return failed;
+}
+
+std::unique_ptr<QSaveFile> MediaUploadJob::copyToTemporary(const QString &source, const QString &target,
+                                                           qint64 *size, QString *errorString)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        *errorString = in.errorString();
+        return nullptr;
+    }
+    auto out = std::make_unique<QSaveFile>(target);
+    if (!out->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        *errorString = out->errorString();
+        return nullptr;
+    }
+
+    qint64 copied = 0;
+    if (!copyContent(in.handle(), out->handle(), &copied, errorString)) {
+        out->cancelWriting();
+        return nullptr;
+    }
+    struct stat sourceStat;
+    if (::fstat(in.handle(), &sourceStat) != 0 || copied != sourceStat.st_size) {
+        *errorString = QStringLiteral("source changed size during the copy");
+        out->cancelWriting();
+        return nullptr;
+    }
+
+    // Start writing to the card now; the flush before the rename then finds
+    // most of the file written.
+    ::sync_file_range(out->handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    *size = copied;
+    return out;
+}
+
+bool MediaUploadJob::commit(QSaveFile &file, QString *errorString)
+{
+    // QSaveFile syncs before renaming but ignores a failed sync; a file the
+    // card did not take must not replace the old one.
+    if (::fdatasync(file.handle()) != 0) {
+        *errorString = errnoText("fdatasync");
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *errorString = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 bool MediaUploadJob::copyFile(const QString &source, const QString &target, QString *errorString)
 {
     QString error;
-    const auto fail = [&](const QString &message) {
-        if (errorString)
-            *errorString = message;
-        return false;
-    };
-
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(in.errorString());
-
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(out.errorString());
-
-    qint64 copied = 0;
-    if (!copyContent(in.handle(), out.handle(), &copied, &error)) {
-        out.cancelWriting();
-        return fail(error);
-    }
-
-    struct stat sourceStat;
-    if (::fstat(in.handle(), &sourceStat) != 0 || copied != sourceStat.st_size) {
-        out.cancelWriting();
-        return fail(QStringLiteral("source changed size during the copy"));
-    }
-
-    // QSaveFile syncs before renaming but ignores a failed sync; a file the
-    // card did not take must not replace the old one.
-    if (::fdatasync(out.handle()) != 0) {
-        error = errnoText("fdatasync");
-        out.cancelWriting();
-        return fail(error);
-    }
-    if (!out.commit())
-        return fail(out.errorString());
-
-    if (!syncFolder(QFileInfo(target).absolutePath(), &error))
-        return fail(error);
-    return true;
+    qint64 size = 0;
+    std::unique_ptr<QSaveFile> file = copyToTemporary(source, target, &size, &error);
+    const bool ok = file && commit(*file, &error) && syncFolder(QFileInfo(target).absolutePath(), &error);
+    if (!ok && errorString)
+        *errorString = error;
+    return ok;
 }
