@@ -103,8 +103,8 @@ QStringList MediaUploadJob::run() const
     // Copies run ahead of the flushes: while one file is copied, the card
     // writes the ones before it. A few complete copies wait for their flush
     // and rename at any time, so a pulled stick never costs a finished file.
-    constexpr int maximumWaiting = 8;
-    constexpr qint64 maximumWaitingBytes = 128 * 1024 * 1024;
+    constexpr int maximumWaiting = 16;
+    constexpr qint64 maximumWaitingBytes = 256 * 1024 * 1024;
 
     struct Waiting
     {
