@@ -591,7 +591,7 @@
     <message>
         <location line="+10"/>
         <source>reset</source>
-        <translation>löschen</translation>
+        <translation>Standard</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,18 @@ void tst_SettingsControls::lockedControlsAreNotOperable()
     QVERIFY(ui->expectPageRequest(ui->key("securelevelPinMenu"), 0));
     QCOMPARE(interactions(), QVector<QByteArray>{});
 
+    // The lock found its way back through the fixed nesting: control,
+    // loader, placement area, frame, sub-page, sub-page view, settings page,
+    // menu page.
+    QQuickItem *control = qobject_cast<QQuickItem *>(ui->item("maxTanning1_1"));
+    QQuickItem *menuPage = control;
+    for (int level = 0; level < 7 && menuPage; ++level)
+        menuPage = menuPage->parentItem();
+    QVERIFY(menuPage);
+    QCOMPARE(menuPage->objectName(), QStringLiteral("maxTanningMenu"));
+    QCOMPARE(ui->read("securelevelPinMenu", "targetPage").value<QObject *>(), menuPage);
+    QCOMPARE(ui->read("securelevelPinMenu", "targetItem").value<QObject *>(), control);
+
     // The factory reset (level 2) beside the reboot (level 1).
     QVERIFY(show("serviceMenu", 0, 1));
     ui->screenshot("settings-qvdbutton-locked");
