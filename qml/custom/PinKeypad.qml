@@ -45,6 +45,10 @@ PinKeypadForm {
         dropFocus()
     }
 
+    function isCode(text) {
+        return text.length === codeLength && /^[0-9]+$/.test(text)
+    }
+
     function removeNumber() {
         if (repeatField.text.length > 0)
             repeatField.text = repeatField.text.slice(0, -1)
@@ -74,7 +78,9 @@ PinKeypadForm {
     onDigitPressed: addNumber(digit)
     backspaceButton.onClicked: removeNumber()
     storeButton.onClicked: {
-        if (storeVisable && definesData.demoMode === 0)
+        // Only a complete code of digits is stored: the "-----" that reset
+        // fills in before the controller sent a code would reach it as 0.
+        if (storeVisable && definesData.demoMode === 0 && isCode(entryField.text))
             CAN_interface.setServiceCode(storeCodeCANID, entryField.text)
     }
     resetButton.onClicked: {

@@ -207,12 +207,18 @@ void tst_SettingsService::resetFillsTheDefaultCode()
     ui->tap(resetKey.x(), resetKey.y());
     QCOMPARE(field("entryText"), QStringLiteral("-----"));
     QCOMPARE(field("repeatText"), QStringLiteral("-----"));
+    // No code has come from the controller yet: nothing to store.
+    ui->tap(store.x(), store.y());
+    QCOMPARE(ui->drainInteractions(), QVector<QByteArray>{});
 
     QVERIFY(ui->sendVariable("service_ServiceCodeL2_2_value", 4321));
     ui->tap(resetKey.x(), resetKey.y());
     QCOMPARE(field("entryText"), QStringLiteral("04321"));
     QCOMPARE(field("repeatText"), QStringLiteral("04321"));
     QCOMPARE(ui->read(m_keypad, "storeVisable").toBool(), true);
+    ui->tap(store.x(), store.y());
+    QCOMPARE(ui->drainInteractions(),
+             QVector<QByteArray>{ui->variableFrame(ui->key("service_ServiceCodeL2_1_value"), 4321)});
 
     // Leaving and coming back starts with empty fields.
     QVERIFY(ui->sendMenu(ui->key("mainMenu"), 0, 3));
