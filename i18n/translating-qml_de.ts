@@ -4,7 +4,7 @@
 <context>
     <name>CANinterface</name>
     <message>
-        <location filename="../can/caninterface.cpp" line="+89"/>
+        <location filename="../can/caninterface.cpp" line="+102"/>
         <source>Error creating device &apos;%1&apos;</source>
         <translation>Fehler beim Anlegen des Geräts &apos;%1&apos;</translation>
     </message>
@@ -14,7 +14,7 @@
         <translation>Ursache: &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>Error &apos;%1&apos;</source>
         <translation>Fehler &apos;%1&apos;</translation>
     </message>
@@ -404,6 +404,40 @@
     </message>
 </context>
 <context>
+    <name>MediaLibrary</name>
+    <message>
+        <location filename="../qml/custom/MediaLibrary.qml" line="+81"/>
+        <source>before</source>
+        <translation>vorher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>after</source>
+        <translation>nachher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>delete</source>
+        <translation>löschen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Really delete selected files?</source>
+        <translation>Ausgewählte Dateien wirklich löschen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MenuPageForm</name>
     <message>
         <location filename="../qml/Servicemenu/MenuPageForm.qml" line="+45"/>
@@ -676,23 +710,23 @@
 <context>
     <name>SettingsCatalogue</name>
     <message>
-        <location filename="../qml/Servicemenu/SettingsCatalogue.js" line="+178"/>
+        <location filename="../qml/Servicemenu/SettingsPages.js" line="+53"/>
         <source>Hold for 2 sec to activate</source>
         <translation>Zum Auslösen 2 s gedrückt halten</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+48"/>
         <source>Video / Picture</source>
         <translation>Video / Bild</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+65"/>
+        <location line="+41"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-40"/>
         <source>Picture time</source>
         <translation>Bildanzeigedauer</translation>
     </message>
@@ -724,12 +758,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Decorative light</source>
         <translation>Dekolicht</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-87"/>
         <source>Monday - Sunday A</source>
         <translation>Montag - Sonntag A</translation>
     </message>
@@ -809,7 +843,7 @@
         <translation>Sonntag B</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+75"/>
         <location line="+3"/>
         <source>Maximum tanning time</source>
         <translation>Maximale Besonnungszeit</translation>
@@ -821,54 +855,57 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+99"/>
+        <location line="+114"/>
         <source>Total</source>
         <translation>Gesamt</translation>
     </message>
     <message>
-        <location line="-98"/>
-        <location line="+101"/>
+        <location line="-113"/>
+        <location line="+115"/>
+        <location line="+116"/>
         <source>Tubes</source>
         <translation>Röhren</translation>
     </message>
     <message>
-        <location line="-100"/>
-        <location line="+108"/>
+        <location line="-230"/>
+        <location line="+117"/>
+        <location line="+114"/>
         <source>Facial tanner</source>
         <translation>Gesichtsbräuner</translation>
     </message>
     <message>
-        <location line="-107"/>
-        <location line="+115"/>
+        <location line="-230"/>
+        <location line="+119"/>
         <source>Number of sunbaths</source>
         <translation>Anzahl Besonnungen</translation>
     </message>
     <message>
-        <location line="-114"/>
+        <location line="-59"/>
         <source>Preselection</source>
         <translation>Vorauswahl</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+26"/>
-        <location line="+17"/>
+        <location line="-39"/>
+        <location line="+7"/>
+        <location line="+35"/>
         <source>Basic settings - 1</source>
         <translation>Grundeinstellungen - 1</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+26"/>
-        <location line="+17"/>
+        <location line="-41"/>
+        <location line="+7"/>
+        <location line="+35"/>
         <source>Basic settings - 2</source>
         <translation>Grundeinstellungen - 2</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-63"/>
+        <location line="+313"/>
         <source>Audio</source>
         <translation>Audio</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-310"/>
         <source>MP3 </source>
         <translation>MP3 </translation>
     </message>
@@ -879,21 +916,25 @@
     </message>
     <message>
         <location line="+1"/>
+        <location line="+128"/>
+        <location line="+182"/>
         <source>vocara</source>
         <translation>vocara</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-309"/>
+        <location line="+131"/>
         <source>Music nonstop</source>
         <translation>Musik nonstop</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-130"/>
+        <location line="+214"/>
         <source>Volume</source>
         <translation>Lautstärke</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-213"/>
         <source>Volume video</source>
         <translation>Lautstärke Video</translation>
     </message>
@@ -913,33 +954,36 @@
         <translation>Equalizer MP3</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+53"/>
         <source>Bluetooth</source>
         <translation>Bluetooth</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+22"/>
+        <location line="-6"/>
+        <location line="+9"/>
         <source>Basic settings</source>
         <translation>Grundeinstellungen</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-55"/>
+        <location line="+166"/>
+        <location line="+141"/>
         <source>ruriRavo</source>
         <translation>ruriRavo</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-303"/>
         <source>Test &amp; Init</source>
         <translation>Test &amp; Init</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+301"/>
         <source>Aroma</source>
         <translation>Aroma</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-430"/>
         <source>Monday - Sunday</source>
         <translation>Montag - Sonntag</translation>
     </message>
@@ -979,12 +1023,12 @@
         <translation>Sonntag</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+160"/>
         <source>Aircon / ventilation</source>
         <translation>Klima / Lüftung</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-31"/>
         <source>kivaro</source>
         <translation>kivaro</translation>
     </message>
@@ -1009,7 +1053,7 @@
         <translation>UV-Stufe</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Eer adjust 1</source>
         <translation>EER-Abgleich 1</translation>
     </message>
@@ -1025,36 +1069,36 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+83"/>
+        <location line="+204"/>
         <source>Factory reset</source>
         <translation>Werkseinstellungen</translation>
     </message>
     <message>
-        <location line="-82"/>
-        <location line="+90"/>
+        <location line="-203"/>
+        <location line="+211"/>
         <source>Service-Code Level 1</source>
         <translation>Service-Code Stufe 1</translation>
     </message>
     <message>
-        <location line="-89"/>
-        <location line="+93"/>
+        <location line="-210"/>
+        <location line="+214"/>
         <source>Service-Code Level 2</source>
         <translation>Service-Code Stufe 2</translation>
     </message>
     <message>
-        <location line="-92"/>
-        <location line="+96"/>
+        <location line="-213"/>
+        <location line="+217"/>
         <source>Software</source>
         <translation>Software</translation>
     </message>
     <message>
-        <location line="-95"/>
-        <location line="+101"/>
+        <location line="-216"/>
+        <location line="+223"/>
         <source>Firmware</source>
         <translation>Firmware</translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-222"/>
         <source>Servicemode</source>
         <translation>Servicemodus</translation>
     </message>
@@ -1065,11 +1109,12 @@
     </message>
     <message>
         <location line="+1"/>
+        <location line="+240"/>
         <source>Solarium identification</source>
         <translation>Solarium-Kennung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-238"/>
         <source>Touchscreen test</source>
         <translation>Touchscreen-Test</translation>
     </message>
@@ -1080,7 +1125,7 @@
         <translation>Ereignisprotokoll</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+35"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
@@ -1090,32 +1135,28 @@
         <translation>Uhrzeit</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+47"/>
+        <location line="-168"/>
         <source>[ min. ]</source>
         <translation>[ Min. ]</translation>
     </message>
     <message>
-        <location line="-43"/>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+1"/>
         <source>[ hrs. ]</source>
         <translation>[ Std. ]</translation>
     </message>
     <message>
-        <location line="-7"/>
-        <location line="+8"/>
-        <location line="+7"/>
+        <location line="+21"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+236"/>
+        <location line="+20"/>
         <source>testcycle</source>
         <translation>Testzyklus</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-18"/>
         <source>endurance testcycle</source>
         <translation>Dauertestzyklus</translation>
     </message>
@@ -1125,7 +1166,7 @@
         <translation>Initialisierung</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>aroma</source>
         <translation>Aroma</translation>
     </message>
@@ -1135,9 +1176,250 @@
         <translation>Aromastatus</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-14"/>
+        <location line="+16"/>
         <source>cycle time</source>
         <translation>Zykluszeit</translation>
+    </message>
+    <message>
+        <location line="-269"/>
+        <source>[ sec. ]</source>
+        <translation>[ Sek. ]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[ dB ]</source>
+        <translation>[ dB ]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[ % ]</source>
+        <translation>[ % ]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[ 0-9 ]</source>
+        <translation>[ 0-9 ]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[ 5-9 ]</source>
+        <translation>[ 5-9 ]</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Not possible at the moment</source>
+        <translation>Zurzeit nicht möglich</translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <source>playlist start</source>
+        <translation>Playlist Start</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>playlist end</source>
+        <translation>Playlist Ende</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>playlist start picture time</source>
+        <translation>Bildanzeigedauer Playlist Start</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>playlist end picture time</source>
+        <translation>Bildanzeigedauer Playlist Ende</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>dynamic light</source>
+        <translation>Dynamisches Licht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>beauty booster</source>
+        <translation>Beauty-Booster</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>MP3 - internal</source>
+        <translation>MP3 - intern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MP3 - external / 
+ bluetooth</source>
+        <translation>MP3 - extern / 
+ Bluetooth</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>USB MP3</source>
+        <translation>USB-MP3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Studio Line-in</source>
+        <translation>Studio-Line-in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No. of channels</source>
+        <translation>Anzahl Kanäle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BCD - / Pulse - Code</source>
+        <translation>BCD- / Puls-Code</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>vocara language</source>
+        <translation>vocara-Sprache</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Source music nonstop</source>
+        <translation>Quelle Musik nonstop</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Volume tanning</source>
+        <translation>Lautstärke Bräunung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Volume standby</source>
+        <translation>Lautstärke Standby</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Max. volume</source>
+        <translation>Max. Lautstärke</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Video-Volume standby</source>
+        <translation>Video-Lautstärke Standby</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video-Volume Fan run-on</source>
+        <translation>Video-Lautstärke Lüfternachlauf</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Volume vocara</source>
+        <translation>Lautstärke vocara</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Volume studio</source>
+        <translation>Lautstärke Studio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dynamic volume adjustment</source>
+        <translation>Dynamische Lautstärkeanpassung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+7"/>
+        <source>Treble</source>
+        <translation>Höhen</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <location line="+7"/>
+        <source>High Bass</source>
+        <translation>Oberer Bass</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <location line="+7"/>
+        <source>Low Bass</source>
+        <translation>Tiefer Bass</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>spray time</source>
+        <translation>Sprühzeit</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>aroma cabin automatic</source>
+        <translation>Aroma Kabine Automatik</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>aroma cabin cycles per hour</source>
+        <translation>Aroma Kabine Zyklen pro Stunde</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Kivaro-only</source>
+        <translation>Nur Kivaro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time Display</source>
+        <translation>Zeitanzeige</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kivaro tanning time</source>
+        <translation>Kivaro-Bräunungszeit</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Adjust</source>
+        <translation>Abgleich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target value quicktest</source>
+        <translation>Sollwert Schnelltest</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Melanin min.</source>
+        <translation>Melanin min.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Melanin min. runtime</source>
+        <translation>Laufzeit Melanin min.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sensor - Check</source>
+        <translation>Sensor-Prüfung</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>channel 1</source>
+        <translation>Kanal 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>channel 2</source>
+        <translation>Kanal 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>channel 3</source>
+        <translation>Kanal 3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>channel 4</source>
+        <translation>Kanal 4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>channel 5</source>
+        <translation>Kanal 5</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1170,7 +1452,7 @@
         <translation>Letzter Upload</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>mainboard application</source>
         <translation>Hauptplatine Applikation</translation>
     </message>
@@ -1226,6 +1508,36 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Service without tanning</source>
+        <translation>Service ohne Bräunung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Service with tanning</source>
+        <translation>Service mit Bräunung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Configuration code</source>
+        <translation>Konfigurationscode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Variant code</source>
+        <translation>Variantencode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Touchscreen Test</source>
         <translation>Touchscreen-Test</translation>
     </message>
@@ -1240,7 +1552,33 @@
         <translation>CPU-Temperatur</translation>
     </message>
     <message>
+        <location line="+8"/>
         <location line="+12"/>
+        <source>Aircondition</source>
+        <translation>Klimaanlage</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Start level body fan</source>
+        <translation>Startstufe Körperlüfter</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>UV Typ</source>
+        <translation>UV-Typ</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Powerlevel</source>
+        <translation>Sendeleistung</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>A-ON</source>
         <translation>A-EIN</translation>
     </message>
@@ -1295,6 +1633,29 @@
     </message>
 </context>
 <context>
+    <name>UsbStorageMedia</name>
+    <message>
+        <location filename="../qml/Servicemenu/UsbStorageMedia.qml" line="+12"/>
+        <source>Insert or remove and reinsert USB storage device.</source>
+        <translation>USB-Speicher einstecken oder abziehen und wieder einstecken.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Insert sdcard and RESTART SYSTEM!</source>
+        <translation>SD-Karte einsetzen und SYSTEM NEU STARTEN!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upload</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Uploading files</source>
+        <translation>Dateien werden hochgeladen</translation>
+    </message>
+</context>
+<context>
     <name>UsbStorageUpdate</name>
     <message>
         <location filename="../qml/Servicemenu/UsbStorageUpdate.qml" line="+13"/>
@@ -1310,7 +1671,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../qml/main.qml" line="+130"/>
+        <location filename="../qml/main.qml" line="+133"/>
         <source>brevanto</source>
         <translation>brevanto</translation>
     </message>
