@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QLoggingCategory>
 
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcCan, "display.can")
 
 // Frames carry service codes and PINs as variable values, so no log line of
@@ -37,7 +39,18 @@ CANinterface::CANinterface(Defines &registry, QObject *parent)
 
 CANinterface::~CANinterface()
 {
-    delete m_canDevice;
+    discardDevice();
+}
+
+// Disconnects first: closing a device may report errors, which must not reach
+// a link that is going away or a device pointer that is being deleted.
+void CANinterface::discardDevice()
+{
+    QCanBusDevice *device = std::exchange(m_canDevice, nullptr);
+    if (!device)
+        return;
+    device->disconnect(this);
+    delete device;
 }
 
 QString CANinterface::defaultBacklightPath()
@@ -95,7 +108,7 @@ void CANinterface::connectCanBus()
 
 bool CANinterface::attachDevice(QCanBusDevice *device)
 {
-    delete m_canDevice;
+    discardDevice();
     m_canDevice = device;
     device->setParent(nullptr);
     connect(device, &QCanBusDevice::errorOccurred, this, &CANinterface::receiveError);
@@ -112,8 +125,7 @@ bool CANinterface::attachDevice(QCanBusDevice *device)
     const QString errorText = device->errorString();
     qCWarning(lcCan) << "cannot connect" << m_pluginName << m_interfaceName << errorText;
     // Discard the device before telling the UI, so the link is Offline by then.
-    m_canDevice = nullptr;
-    delete device;
+    discardDevice();
     m_keepAliveTimer.stop();
     m_connectionTimeoutTimer.stop();
     emit errorSignal(tr("Error '%1'").arg(m_pluginName), tr("Connection error: %1").arg(errorText));

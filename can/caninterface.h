@@ -104,6 +104,7 @@ private:
     void decodeEventlog2(const QByteArray &payload);
     void emitStatus(const QByteArray &payload, int menuNo, int menuChanged, int securelevel);
     void writeBacklight(int brightness);
+    void discardDevice();
 
     void sendMenuFrame(quint32 page, quint32 index);
     void sendScreensaverFrame();
