@@ -58,6 +58,12 @@ SettingsForm {
         return entry && entry.subPageIndex !== undefined ? entry.subPageIndex : position
     }
 
+    // Half the width of a centred group of n tiles of 250 with 10 between.
+    function groupHalfWidth(n) {
+        var tiles = Math.max(1, Math.min(n, 4))
+        return (tiles * 250 + (tiles - 1) * 10) / 2
+    }
+
     function navigationAllowed() {
         return !appID.blockNavigation && !settingsCompPathView.moving
     }
@@ -142,12 +148,6 @@ SettingsForm {
             model: root.settingsListmodel
             position: index
         }
-    }
-
-    // Half the width of a centred group of n tiles of 250 with 10 between.
-    function groupHalfWidth(n) {
-        var tiles = Math.max(1, Math.min(n, 4))
-        return (tiles * 250 + (tiles - 1) * 10) / 2
     }
 
     onVisibleChanged: {
