@@ -88,6 +88,9 @@ ApplicationWindow {
         if (!target)
             return
         if (target.securelevel > menuSecurelevel) {
+            // A page request is no control unlock: forget any control left
+            // from an earlier one, or its level would hold this page back.
+            securelevelPinMenu.targetItem = null
             securelevelPinMenu.targetPage = target
             securelevelPinMenu.targetIndex = index
             if (demoMode)
@@ -228,6 +231,7 @@ ApplicationWindow {
         property int request_index: 0
         property bool finished: false
 
+        objectName: "secureRequestPageChangeTimer"
         interval: appID.secureRequestInterval
         repeat: true
         triggeredOnStart: true
@@ -328,6 +332,7 @@ ApplicationWindow {
         Settings {
             id: videoSettings
 
+            objectName: "videoSettings"
             y: 80
             pageNumber: videoMenu.pageNumber
             titelImageLocation: "qrc:/images/bildvideoIcon.png"
@@ -348,6 +353,7 @@ ApplicationWindow {
         Settings {
             id: dateTimeSettings
 
+            objectName: "dateTimeSettings"
             y: 80
             pageNumber: dateTimeMenu.pageNumber
             titelImageLocation: "qrc:/images/date_timeIcon.png"
@@ -368,6 +374,7 @@ ApplicationWindow {
         Settings {
             id: timerLightSettings
 
+            objectName: "timerLightSettings"
             y: 80
             pageNumber: timerLightMenu.pageNumber
             titelImageLocation: "qrc:/images/timerIcon.png"
@@ -388,6 +395,7 @@ ApplicationWindow {
         Settings {
             id: maxTanningSettings
 
+            objectName: "maxTanningSettings"
             y: 80
             pageNumber: maxTanningMenu.pageNumber
             titelImageLocation: "qrc:/images/maxTanningIcon.png"
@@ -408,6 +416,7 @@ ApplicationWindow {
         Settings {
             id: bzhSettings
 
+            objectName: "bzhSettings"
             y: 80
             pageNumber: bzhMenu.pageNumber
             titelImageLocation: "qrc:/images/hoursIcon.png"
@@ -428,6 +437,7 @@ ApplicationWindow {
         Settings {
             id: audioSettings
 
+            objectName: "audioSettings"
             y: 80
             pageNumber: audioMenu.pageNumber
             titelImageLocation: "qrc:/images/audioIcon.png"
@@ -448,6 +458,7 @@ ApplicationWindow {
         Settings {
             id: bluetoothSettings
 
+            objectName: "bluetoothSettings"
             y: 80
             pageNumber: bluetoothMenu.pageNumber
             titelImageLocation: "qrc:/images/btIcon.png"
@@ -468,6 +479,7 @@ ApplicationWindow {
         Settings {
             id: aquaSettings
 
+            objectName: "aquaSettings"
             y: 80
             pageNumber: aquaMenu.pageNumber
             titelImageLocation: "qrc:/images/aquaIcon.png"
@@ -488,6 +500,7 @@ ApplicationWindow {
         Settings {
             id: aromaSettings
 
+            objectName: "aromaSettings"
             y: 80
             pageNumber: aromaMenu.pageNumber
             titelImageLocation: "qrc:/images/aromaIcon.png"
@@ -508,6 +521,7 @@ ApplicationWindow {
         Settings {
             id: kivaroSettings
 
+            objectName: "kivaroSettings"
             y: 80
             pageNumber: kivaroMenu.pageNumber
             titelImageLocation: "qrc:/images/kivaroIcon.png"
@@ -528,6 +542,7 @@ ApplicationWindow {
         Settings {
             id: uvSettings
 
+            objectName: "uvSettings"
             y: 80
             pageNumber: uvMenu.pageNumber
             titelImageLocation: "qrc:/images/UVIcon.png"
@@ -548,6 +563,7 @@ ApplicationWindow {
         Settings {
             id: serviceSettings
 
+            objectName: "serviceSettings"
             y: 80
             pageNumber: serviceMenu.pageNumber
             titelImageLocation: "qrc:/images/serviceIcon.png"
@@ -568,6 +584,7 @@ ApplicationWindow {
         Settings {
             id: eventLogSettings
 
+            objectName: "eventLogSettings"
             y: 80
             pageNumber: eventLogMenu.pageNumber
             titelImageLocation: "qrc:/images/eventlogIcon.png"
@@ -588,6 +605,7 @@ ApplicationWindow {
         Settings {
             id: airConSettings
 
+            objectName: "airConSettings"
             y: 80
             pageNumber: airConMenu.pageNumber
             titelImageLocation: "qrc:/images/airconIcon.png"
@@ -608,6 +626,7 @@ ApplicationWindow {
         Settings {
             id: preselectionSettings
 
+            objectName: "preselectionSettings"
             y: 80
             pageNumber: preselectionMenu.pageNumber
             titelImageLocation: "qrc:/images/preselectIcon.png"

@@ -36,6 +36,8 @@ Item {
         Image {
             id: germanFlag
 
+            objectName: "germanFlagImage"
+
             anchors.fill: parent
             fillMode: Image.PreserveAspectFit
             source: "qrc:///images/languageIconDE.png"
@@ -53,6 +55,8 @@ Item {
 
         Image {
             id: britishFlag
+
+            objectName: "britishFlagImage"
 
             anchors.fill: parent
             fillMode: Image.PreserveAspectFit

@@ -39,6 +39,8 @@ Item {
         preferredHighlightEnd: 425
         highlightRangeMode: ListView.StrictlyEnforceRange
         highlightFollowsCurrentItem: true
+        highlightMoveVelocity: -1
+        highlightMoveDuration: 300
     }
 
     MouseArea {

@@ -241,6 +241,7 @@ bool UiHarness::sendMenu(int page, int changed, int level, int language, int sta
     payload[4] = char(level);
     payload[5] = char(status);
     payload[6] = char(language);
+    m_commanded << page;
     return waitForSignal(SIGNAL(canMenuMessage(int,int,int,int)), [&] {
         sendFrame(quint32(key("Basis_ADisplayTFT_CAN_ID")), payload);
     });
@@ -271,6 +272,7 @@ bool UiHarness::sendScreensaver(int language, int status)
     QByteArray payload(8, 0);
     payload[0] = char(key("messageIDscreensaver"));
     payload[5] = char(status);
+    m_commanded << key("screensaverMenu");
     payload[6] = char(language);
     return waitForSignal(SIGNAL(canMenuMessage(int,int,int,int)), [&] {
         sendFrame(quint32(key("Basis_ADisplayTFT_CAN_ID")), payload);
@@ -281,6 +283,7 @@ bool UiHarness::sendOperation(const QByteArray &bytes1to6)
 {
     QByteArray payload(8, 0);
     payload[0] = char(key("messageIDoperation"));
+    m_commanded << key("operationMenu");
     for (int i = 0; i < 6 && i < bytes1to6.size(); ++i)
         payload[i + 1] = bytes1to6.at(i);
     return waitForSignal(SIGNAL(canMenuMessage(int,int,int,int)), [&] {
@@ -298,7 +301,9 @@ void UiHarness::collectFrames()
 
 QByteArray UiHarness::withChecksum(QByteArray bytes)
 {
-    bytes.resize(8);
+    if (bytes.size() < 8)
+        bytes.append(QByteArray(8 - bytes.size(), 0));
+    bytes.truncate(8);
     quint8 sum = 0;
     for (int i = 0; i < 7; ++i)
         sum += quint8(bytes.at(i));
@@ -330,7 +335,11 @@ QByteArray UiHarness::variableFrame(int variableId, quint32 value) const
 
 bool UiHarness::expectFrame(const QByteArray &payload, int timeoutMs)
 {
-    const quint32 toController = quint32(key("ADisplayTFT_Basis_CAN_ID"));
+    return expectFrameOn(quint32(key("ADisplayTFT_Basis_CAN_ID")), payload, timeoutMs);
+}
+
+bool UiHarness::expectFrameOn(quint32 toController, const QByteArray &payload, int timeoutMs)
+{
     int found = -1;
     (void)QTest::qWaitFor([&] {
         for (int i = 0; i < m_frames.size(); ++i) {
@@ -384,6 +393,8 @@ QVector<QCanBusFrame> UiHarness::drain()
     }
     const QVector<QCanBusFrame> before = m_frames.mid(0, found);
     m_frames.remove(0, found + 1);
+    m_drainedCommanded = m_commanded;
+    m_commanded = {m_commanded.constLast()};
     return before;
 }
 
@@ -401,21 +412,21 @@ QVector<QByteArray> UiHarness::drainInteractions()
 
 bool UiHarness::isKeepAlive(const QCanBusFrame &frame) const
 {
+    const auto commanded = [this](int page) {
+        return m_commanded.contains(page) || m_drainedCommanded.contains(page);
+    };
     const QByteArray p = frame.payload();
-    if (p.size() != 8)
+    if (p.size() != 8 || p.mid(3, 4) != QByteArray(4, 0))
         return false;
-    const char id = p.at(0);
-    if (id == char(key("messageIDoperation"))) {
-        QByteArray idle(8, 0);
-        idle[0] = id;
-        idle[1] = char(key("operationMenu"));
-        idle[2] = char(key("operationIndex"));
-        return p == withChecksum(idle);
-    }
-    if (id == char(key("messageIDscreensaver")))
-        return p.mid(3, 4) == QByteArray(4, 0) && p.at(1) == char(key("screensaverMenu"));
-    if (id == char(key("messageIDmenu")))
-        return p.mid(3, 4) == QByteArray(4, 0) && quint8(p.at(1)) == quint8(currentPage());
+    const int id = quint8(p.at(0));
+    const int page = quint8(p.at(1));
+    if (id == key("messageIDoperation"))
+        return page == key("operationMenu") && quint8(p.at(2)) == key("operationIndex")
+            && commanded(key("operationMenu"));
+    if (id == key("messageIDscreensaver"))
+        return page == key("screensaverMenu") && commanded(page);
+    if (id == key("messageIDmenu"))
+        return commanded(page);
     return false;
 }
 
@@ -432,9 +443,21 @@ QObject *UiHarness::item(const QString &objectName) const
         return nullptr;
     if (m_window->objectName() == objectName)
         return m_window;
-    if (auto *found = m_window->findChild<QObject *>(objectName))
-        return found;
-    return findVisualItem(m_window->contentItem(), objectName);
+    // "page/name" looks for name inside page: the same control exists on
+    // several pages (every service page has its own back button).
+    QObject *scope = m_window;
+    QQuickItem *visualScope = m_window->contentItem();
+    const QStringList path = objectName.split(QLatin1Char('/'));
+    for (const QString &name : path) {
+        QObject *found = scope->findChild<QObject *>(name);
+        if (!found)
+            found = findVisualItem(visualScope, name);
+        if (!found)
+            return nullptr;
+        scope = found;
+        visualScope = qobject_cast<QQuickItem *>(found);
+    }
+    return scope;
 }
 
 QVariant UiHarness::read(const QString &objectName, const char *property) const
@@ -523,4 +546,9 @@ QString UiHarness::screenshot(const QString &name) const
     if (!m_window || !m_window->grabWindow().save(path))
         qWarning("UiHarness: screenshot %s not saved", qPrintable(path));
     return path;
+}
+
+QColor UiHarness::pixel(int x, int y) const
+{
+    return m_window ? m_window->grabWindow().pixelColor(x, y) : QColor();
 }

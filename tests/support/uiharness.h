@@ -29,10 +29,12 @@
 // - drain() proves the absence of frames: it makes the display send a marker
 //   frame and returns every frame sent before it.
 // - read()/item() find items by objectName, for reading state only; touch the
-//   UI through tap()/hold()/drag() like a user does.
+//   UI through tap()/hold()/drag() like a user does. "audioMenu/backButton"
+//   names an item inside another one, for controls every page has.
 
 #include <QByteArray>
 #include <QCanBusFrame>
+#include <QColor>
 #include <QObject>
 #include <QPointF>
 #include <QString>
@@ -101,6 +103,10 @@ public:
     QByteArray variableFrame(int variableId, quint32 value = 0) const;
 
     [[nodiscard]] bool expectFrame(const QByteArray &payload, int timeoutMs = 3000);
+    // The same on another CAN identifier (frames to the controller go to
+    // the registry's ADisplayTFT_Basis_CAN_ID).
+    [[nodiscard]] bool expectFrameOn(quint32 canId, const QByteArray &payload,
+                                     int timeoutMs = 3000);
     [[nodiscard]] bool expectInteraction(const char *registryKey, int timeoutMs = 3000);
     [[nodiscard]] bool expectPageRequest(int page, int index, int timeoutMs = 3000);
     // Every frame sent since the last expect/drain, keep-alives included.
@@ -108,6 +114,9 @@ public:
     // Only the variable-value frames (element identifiers, level requests)
     // of drain(), as payloads.
     QVector<QByteArray> drainInteractions();
+    // A frame the display sends on its own to report a page the controller
+    // commanded (it looks like a request for that page); meant for the
+    // frames of the last drain().
     bool isKeepAlive(const QCanBusFrame &frame) const;
 
     // --- reading state ----------------------------------------------------
@@ -131,6 +140,8 @@ public:
     void clearLog() { m_log.clear(); }
 
     QString screenshot(const QString &name) const;
+    // Colour of one pixel of the window as it is rendered now.
+    QColor pixel(int x, int y) const;
 
 private:
     static void messageHandler(QtMsgType type, const QMessageLogContext &context,
@@ -143,6 +154,10 @@ private:
     std::unique_ptr<DisplayRuntime> m_runtime;
     QQuickWindow *m_window = nullptr;
     QVector<QCanBusFrame> m_frames;
+    // Pages the controller commanded since the last drain: keep-alive
+    // frames report any of them.
+    QVector<int> m_commanded{0};
+    QVector<int> m_drainedCommanded; // the same for the frames drain() returned
     QStringList m_log;
     bool m_demo = false;
     QtMessageHandler m_previousHandler = nullptr;
