@@ -410,6 +410,30 @@ int keepAlive(int seconds, int framesPerSecond)
     QElapsedTimer wall;
     wall.start();
     const double cpuStart = threadCpuSeconds();
+    // A heartbeat in the display thread tells a late tick of the link from a
+    // thread that could not run: the longest gap between beats and the CPU
+    // time the thread used during it.
+    QTimer heartbeat;
+    heartbeat.setTimerType(Qt::PreciseTimer);
+    QElapsedTimer beatClock;
+    beatClock.start();
+    qint64 lastBeat = 0;
+    double lastBeatCpu = threadCpuSeconds();
+    double longestBeatGap = 0;
+    double cpuInLongestGap = 0;
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+        const qint64 now = beatClock.nsecsElapsed();
+        const double cpu = threadCpuSeconds();
+        const double gap = (now - lastBeat) / 1e6;
+        if (gap > longestBeatGap) {
+            longestBeatGap = gap;
+            cpuInLongestGap = (cpu - lastBeatCpu) * 1000;
+        }
+        lastBeat = now;
+        lastBeatCpu = cpu;
+    });
+    heartbeat.start(10);
+
     QEventLoop loop; // the program's own kind of loop: it sleeps while idle
     QTimer::singleShot(seconds * 1000 + 500, &loop, &QEventLoop::quit);
     loop.exec();
@@ -430,7 +454,8 @@ int keepAlive(int seconds, int framesPerSecond)
     };
     std::printf("Keep-alive under controller load (%d frames/s for %d s, %lld frames sent, %lld delivered)\n",
                 perMillisecond * 1000, seconds, sentFrames, receivers.delivered);
-    std::printf("display thread busy %.0f %% of the time\n", busy * 100);
+    std::printf("display thread busy %.0f %% of the time; longest gap of a 10 ms heartbeat %.1f ms, "
+                "with %.1f ms CPU of the thread in it\n", busy * 100, longestBeatGap, cpuInLongestGap);
     std::printf("ticks: %d  distance from 250 ms: median %.2f ms, p99 %.2f ms, max %.2f ms; largest gap %.1f ms\n",
                 int(ticks.size()), percentile(0.5), percentile(0.99), offsets.isEmpty() ? 0.0 : offsets.constLast(),
                 largestGap);
