@@ -50,6 +50,7 @@ private slots:
     void init();
     void cleanup();
 
+    void switchAndPictureTimeEditThePlaylist();
     void makerFilesHeadTheStartPlaylist();
     void libraryFiltersAreCaseSensitive();
     void ticksAddAndRemoveEntries_data();
@@ -168,6 +169,47 @@ int tst_VideoPage::libraryRows() const
     return view ? view->property("count").toInt() : -1;
 }
 
+void tst_VideoPage::switchAndPictureTimeEditThePlaylist()
+{
+    QVERIFY(startDisplay());
+    QObject *before = ui->window("beforePlaylistModel").value<QObject *>();
+    QVERIFY(before);
+
+    // The switch: the playlist's own on/off setting, no frame to the bed.
+    ui->drain();
+    QVERIFY(tapIn(findItem(inVideoPage(QStringLiteral("videoSettings_1")), QStringLiteral("playlistSwitchArea"))));
+    QTRY_COMPARE(before->property("onSetting").toBool(), false);
+    QCOMPARE(ui->drainInteractions().size(), 0);
+
+    // The picture time stays within 1 to 99 seconds.
+    QVERIFY(goTo(1));
+    QQuickItem *picTime = inVideoPage(QStringLiteral("pictureTime_1"));
+    QVERIFY(picTime);
+    QVERIFY(before->setProperty("picTime", 99));
+    QVERIFY(tapIn(findItem(picTime, QStringLiteral("picTimeUp"))));
+    // A tap is handled before tap() returns: nothing to wait for.
+    QCOMPARE(before->property("picTime").toInt(), 99);
+    QVERIFY(tapIn(findItem(picTime, QStringLiteral("picTimeDown"))));
+    QTRY_COMPARE(before->property("picTime").toInt(), 98);
+    QVERIFY(before->setProperty("picTime", 1));
+    QVERIFY(tapIn(findItem(picTime, QStringLiteral("picTimeDown"))));
+    QCOMPARE(before->property("picTime").toInt(), 1);
+    QVERIFY(tapIn(findItem(picTime, QStringLiteral("picTimeUp"))));
+    QTRY_COMPARE(findItem(picTime, QStringLiteral("picTimeValue"))->property("text").toString(), QStringLiteral("2"));
+
+    // Both are written with the playlist when the page is left.
+    QVERIFY(ui->sendMenu(ui->key("mainMenu"), 0, 1));
+    QCOMPARE(readFile(QStringLiteral("beforePlaylist.txt")), QByteArray("[false,2]"));
+
+    // Below level 1 the lock covers the switch and opens the standard PIN page.
+    QVERIFY(ui->sendMenu(ui->key("videoMenu"), 0, 0));
+    QVERIFY(goTo(0));
+    ui->drain();
+    QVERIFY(tapIn(findItem(inVideoPage(QStringLiteral("videoSettings_1")), QStringLiteral("playlistSwitchArea"))));
+    QVERIFY(ui->expectPageRequest(ui->key("securelevelPinMenu"), 0));
+    QCOMPARE(before->property("onSetting").toBool(), false);
+}
+
 void tst_VideoPage::makerFilesHeadTheStartPlaylist()
 {
     for (const char *file : {"qvdb3.mp4", "qvdb1.mp4", "beach.jpg", "dune.png", "qvda7.mp4"})
@@ -175,6 +217,8 @@ void tst_VideoPage::makerFilesHeadTheStartPlaylist()
     writePlaylist(QStringLiteral("beforePlaylist.txt"),
                   R"([{"filename":"beach.jpg"},{"filename":"dune.png"},true,5])");
     QVERIFY(startDisplay());
+    QVERIFY(goTo(1));
+    ui->screenshot(QStringLiteral("video-picture-time"));
 
     // Showing the library lists the card and puts the maker's files first.
     QVERIFY(goTo(library));
@@ -187,6 +231,7 @@ void tst_VideoPage::makerFilesHeadTheStartPlaylist()
 
     QVERIFY(goTo(playlistStart));
     QTRY_VERIFY(inVideoPage(QStringLiteral("playlistRow_dune.png")));
+    ui->screenshot(QStringLiteral("video-playlist-start"));
     struct Arrows { const char *file; bool up; bool down; };
     for (const Arrows &a : {Arrows{"qvdb1.mp4", false, false}, Arrows{"qvdb3.mp4", false, false},
                             Arrows{"beach.jpg", false, true}, Arrows{"dune.png", true, false}}) {
