@@ -1,3 +1,4 @@
+#include "caninterface.h"
 #include "defines.h"
 #include "displayruntime.h"
 
@@ -60,6 +61,9 @@ void tst_Startup::loadsMainWindowWithoutWarnings()
                  qPrintable(name));
     }
     QCOMPARE(runtime.defines().value(QStringLiteral("demoMode")), 1u);
+    // Demo mode never opens the bus.
+    QCOMPARE(runtime.canInterface().linkState(), CANinterface::LinkState::Offline);
+    QVERIFY(runtime.canInterface().pluginName().isEmpty());
 }
 
 QTEST_MAIN(tst_Startup)
