@@ -21,10 +21,15 @@ Rectangle {
 
         anchors.left: parent.left
         anchors.leftMargin: 10
+        anchors.right: icon.left
+        anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         color: Style.text
         font.bold: true
         font.pixelSize: 30
+        // Longer translations shrink rather than run under the icon.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 16
     }
 
     Image {

@@ -10,7 +10,7 @@ Rectangle {
     property int securelevel: 1
     property real lastX: 0
     property real lastY: 0
-    // Points reached since the last paint; drawn as one connected line.
+    // Line segments moved along since the last paint.
     property var pending: []
     // Number of line segments drawn since the page was shown.
     property int segments: 0
@@ -24,7 +24,9 @@ Rectangle {
         if (visible) {
             pending = []
             segments = 0
-            canvas.getContext("2d").reset()
+            const ctx = canvas.getContext("2d")
+            if (ctx)
+                ctx.reset()
             canvas.requestPaint()
         }
     }
@@ -35,15 +37,12 @@ Rectangle {
         anchors.fill: parent
         onPaint: {
             const ctx = getContext("2d")
-            if (root.pending.length === 0)
-                return
             ctx.lineWidth = 1.5
             ctx.beginPath()
-            ctx.moveTo(root.lastX, root.lastY)
             for (let i = 0; i < root.pending.length; ++i) {
-                ctx.lineTo(root.pending[i].x, root.pending[i].y)
-                root.lastX = root.pending[i].x
-                root.lastY = root.pending[i].y
+                const segment = root.pending[i]
+                ctx.moveTo(segment.x1, segment.y1)
+                ctx.lineTo(segment.x2, segment.y2)
             }
             ctx.stroke()
             root.segments += root.pending.length
@@ -60,12 +59,13 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
         onPressed: {
-            root.pending = []
             root.lastX = mouse.x
             root.lastY = mouse.y
         }
         onPositionChanged: {
-            root.pending.push(Qt.point(mouse.x, mouse.y))
+            root.pending.push({x1: root.lastX, y1: root.lastY, x2: mouse.x, y2: mouse.y})
+            root.lastX = mouse.x
+            root.lastY = mouse.y
             canvas.requestPaint()
         }
         onDoubleClicked: appID.requestPageChange(serviceMenu, 0)

@@ -55,7 +55,9 @@ void tst_Diagnostics::touchTestDrawsTheFingersPath()
     ui.drag(QPointF(100, 100), QPointF(600, 500), 20);
     ui.drag(QPointF(1100, 150), QPointF(800, 650), 20);
     QTRY_VERIFY(ui.read("touchTest", "segments").toInt() > 0);
+    // Drawn along the whole path, up to the point where the finger left.
     QTRY_COMPARE(ui.pixel(350, 300).lightness() < 200, true);
+    QTRY_COMPARE(ui.pixel(590, 492).lightness() < 200, true);
     ui.screenshot("touch-test");
 
     ui.doubleTap(640, 750);
