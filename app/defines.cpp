@@ -10,30 +10,42 @@ Defines::Defines()
     insertBehaviourSwitches();
     insertIdentifiers();
     insertSubPageIndices();
+    // A QML assignment to definesData.<key> bypasses setData.
+    connect(m_map.get(), &QQmlPropertyMap::valueChanged, this, &Defines::track);
 }
 
 Defines::~Defines() = default;
 
-quint32 Defines::value(const QString &key) const
-{
-    return m_map->value(key).toUInt();
-}
-
-bool Defines::contains(const QString &key) const
-{
-    return m_map->contains(key);
-}
-
 void Defines::setData(const QString &key, const QVariant &value)
 {
-    // insert() updates the property behind definesData.<key>, which notifies
-    // every QML binding that reads it.
-    m_map->insert(key, value);
+    store(key, value);
 }
 
 void Defines::insert(const char *key, const QVariant &value)
 {
-    m_map->insert(QString::fromLatin1(key), value);
+    store(QString::fromLatin1(key), value);
+}
+
+void Defines::store(const QString &key, const QVariant &value)
+{
+    // insert() updates the property behind definesData.<key>, which notifies
+    // every QML binding that reads it.
+    m_map->insert(key, value);
+    track(key, value);
+}
+
+void Defines::track(const QString &key, const QVariant &value)
+{
+    const auto old = m_values.constFind(key);
+    if (old != m_values.constEnd()) {
+        auto holders = m_keysByValue.find(*old);
+        holders->removeOne(key);
+        if (holders->isEmpty())
+            m_keysByValue.erase(holders);
+    }
+    const quint32 number = value.toUInt();
+    m_values.insert(key, number);
+    m_keysByValue[number].append(key);
 }
 
 void Defines::insertBehaviourSwitches()
@@ -441,9 +453,9 @@ void Defines::insertTimerGrid(int first, const char *prefix,
     for (const char *day : days) {
         for (const char *period : periods) {
             for (const char *item : items) {
-                m_map->insert(QString::fromLatin1(prefix) + QLatin1String(day) + QLatin1Char('_')
-                                  + QLatin1String(period) + QLatin1Char('_') + QLatin1String(item),
-                              value++);
+                store(QString::fromLatin1(prefix) + QLatin1String(day) + QLatin1Char('_')
+                          + QLatin1String(period) + QLatin1Char('_') + QLatin1String(item),
+                      value++);
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "voicetable.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <utility>
 #include <vector>
@@ -141,13 +142,37 @@ ValueFormatter::ValueFormatter(const Defines &registry, const VoiceTable &voice,
 {
 }
 
+namespace {
+
+// Position of each special key in the table: when several keys hold the
+// same identifier, the earliest rule wins.
+const QHash<QString, int> &specialKeyPositions()
+{
+    static const QHash<QString, int> positions = [] {
+        QHash<QString, int> p;
+        const std::vector<KeyRule> &table = specialKeys();
+        for (int i = int(table.size()) - 1; i >= 0; --i)
+            p.insert(table[size_t(i)].key, i);
+        return p;
+    }();
+    return positions;
+}
+
+} // namespace
+
 Rule ValueFormatter::ruleFor(const Defines &registry, quint16 identifier)
 {
-    for (const KeyRule &entry : specialKeys()) {
-        if (registry.value(entry.key) == identifier)
-            return entry.rule;
+    // Ask the registry which keys hold the identifier now, so a value changed
+    // with setData applies at once without scanning every special key.
+    const QHash<QString, int> &positions = specialKeyPositions();
+    int best = -1;
+    const QStringList holders = registry.keysWithValue(identifier);
+    for (const QString &key : holders) {
+        const int position = positions.value(key, -1);
+        if (position >= 0 && (best < 0 || position < best))
+            best = position;
     }
-    return Rule::Plain;
+    return best < 0 ? Rule::Plain : specialKeys()[size_t(best)].rule;
 }
 
 ValueFormatter::Output ValueFormatter::format(quint16 identifier, quint32 value)

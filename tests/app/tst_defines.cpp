@@ -174,6 +174,19 @@ void tst_Defines::setDataAppliesToBackendLookup()
     QCOMPARE(defines.value(QStringLiteral("ADisplayTFT_Basis_CAN_ID")), 99u);
     defines.setData(QStringLiteral("brandNew"), QStringLiteral("12"));
     QCOMPARE(defines.value(QStringLiteral("brandNew")), 12u);
+
+    // The reverse index follows every change, including a write from QML.
+    QVERIFY(defines.keysWithValue(64).isEmpty());
+    QCOMPARE(defines.keysWithValue(99), QStringList{QStringLiteral("ADisplayTFT_Basis_CAN_ID")});
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("definesData"), defines.propertyMap());
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\nQtObject { Component.onCompleted: definesData.eventlog_reset = 7 }", QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QCOMPARE(defines.value(QStringLiteral("eventlog_reset")), 7u);
+    QVERIFY(defines.keysWithValue(698).isEmpty());
+    QVERIFY(defines.keysWithValue(7).contains(QStringLiteral("eventlog_reset")));
 }
 
 QTEST_GUILESS_MAIN(tst_Defines)
