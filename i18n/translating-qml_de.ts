@@ -44,7 +44,7 @@
         <translation>Servicemodus mit Besonnung</translation>
     </message>
     <message>
-        <location filename="../can/valueformatter.cpp" line="+198"/>
+        <location filename="../can/valueformatter.cpp" line="+223"/>
         <location line="+26"/>
         <source>locked</source>
         <translation>gesperrt</translation>
@@ -1286,7 +1286,7 @@
     <message>
         <location line="+3"/>
         <source>Volume tanning</source>
-        <translation>Lautstärke Bräunung</translation>
+        <translation>Lautstärke Besonnung</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1306,7 +1306,7 @@
     <message>
         <location line="+2"/>
         <source>Video-Volume Fan run-on</source>
-        <translation>Video-Lautstärke Lüfternachlauf</translation>
+        <translation>Video-Lautstärke Ablüften</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1369,7 +1369,7 @@
     <message>
         <location line="+1"/>
         <source>Kivaro tanning time</source>
-        <translation>Kivaro-Bräunungszeit</translation>
+        <translation>Kivaro-Besonnungszeit</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1509,12 +1509,12 @@
     <message>
         <location line="+2"/>
         <source>Service without tanning</source>
-        <translation>Service ohne Bräunung</translation>
+        <translation>Service ohne Besonnung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Service with tanning</source>
-        <translation>Service mit Bräunung</translation>
+        <translation>Service mit Besonnung</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1619,7 +1619,7 @@
 <context>
     <name>TouchTest</name>
     <message>
-        <location filename="../qml/Servicemenu/TouchTest.qml" line="+57"/>
+        <location filename="../qml/Servicemenu/TouchTest.qml" line="+56"/>
         <source>press and hold to draw, doubleclick to close</source>
         <translation>Gedrückt halten: zeichnen, Doppeltippen: schließen</translation>
     </message>
