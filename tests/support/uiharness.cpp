@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QtTest>
 
 #include <cstdio>
@@ -24,6 +25,23 @@ UiHarness *s_current = nullptr;
 constexpr quint32 markerId = 0xFFFF;
 
 constexpr int signalTimeoutMs = 3000;
+
+// The virtualcan server lives in the first process that opens a port. A
+// second process on the same port (another build directory running the same
+// test) would join that bus and mix its frames into ours, so the first
+// harness of a process makes sure the port is free.
+bool portIsFree(quint16 port)
+{
+    static quint16 checked = 0;
+    if (checked == port)
+        return true;
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, port))
+        return false;
+    probe.close();
+    checked = port;
+    return true;
+}
 
 QQuickItem *findVisualItem(QQuickItem *item, const QString &name)
 {
@@ -77,6 +95,11 @@ bool UiHarness::start(const QString &registrySwitches)
     m_previousHandler = qInstallMessageHandler(&UiHarness::messageHandler);
     s_current = this;
 
+    if (!portIsFree(m_port)) {
+        qWarning("UiHarness: port %u is in use by another process (is the same test running "
+                 "elsewhere?)", m_port);
+        return false;
+    }
     const QString interface = QStringLiteral("tcp://127.0.0.1:%1/can0").arg(m_port);
     QString error;
     m_peer.reset(QCanBus::instance()->createDevice(QStringLiteral("virtualcan"), interface, &error));
