@@ -23,7 +23,9 @@ Rectangle {
         anchors.leftMargin: 10
         anchors.right: icon.left
         anchors.rightMargin: 4
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        verticalAlignment: Text.AlignVCenter
         color: Style.text
         font.bold: true
         font.pixelSize: 30

@@ -36,6 +36,7 @@ Item {
     Text {
         id: demoModeText
 
+        objectName: "demoModeText"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: -250
         y: 28

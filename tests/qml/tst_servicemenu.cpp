@@ -25,6 +25,7 @@ private slots:
     void savePageInDemoMode();
     void languagePageShowsTheControllersLanguage();
     void notificationShowsTheLastMessage();
+    void demoModeActsLocally();
 };
 
 static constexpr quint16 port = 40203;
@@ -321,6 +322,42 @@ void tst_Servicemenu::notificationShowsTheLastMessage()
                               Q_ARG(QVariant, "text"));
     QVERIFY(ui.sendMenu(ui.key("mainMenu"), 0, 1));
     QVERIFY(!ui.isShown("notificationID"));
+}
+
+void tst_Servicemenu::demoModeActsLocally()
+{
+    UiHarness ui(port);
+    QVERIFY(ui.start(QStringLiteral("demoMode=1")));
+    QVERIFY(ui.setWindow("settingsChangedInterval", 300));
+    QVERIFY(ui.setWindow("menuSecurelevel", 1));
+    ui.call("switchView", {ui.key("mainMenu")});
+    QVERIFY(ui.isShown("mainMenu/demoModeText"));
+
+    // The first tile opens the language page at once; the flags switch the UI.
+    ui.tap(mainMenuCurrentTile.x(), mainMenuCurrentTile.y());
+    QCOMPARE(ui.currentPage(), ui.key("languageMenu"));
+    ui.tap(germanFlag.x(), germanFlag.y());
+    QCOMPARE(ui.read("germanFlagImage", "scale").toReal(), 1.0);
+    QString language;
+    QMetaObject::invokeMethod(ui.backend("trans"), "getCurrentLanguage",
+                              Q_RETURN_ARG(QString, language));
+    QCOMPARE(language, QStringLiteral("de"));
+
+    // Store only shows the notice.
+    QVERIFY(ui.setWindow("settingsValueChanged", true));
+    QVERIFY(ui.isShown("languageMenu/storeButton"));
+    ui.tap(storeButton.x(), storeButton.y());
+    QCOMPARE(ui.window("settingsValueChanged").toBool(), false);
+    QCOMPARE(ui.window("displaySettingsChangedText").toBool(), true);
+    ui.screenshot("demo-language-page");
+    QTRY_COMPARE(ui.window("displaySettingsChangedText").toBool(), false);
+
+    // Back and exit switch directly.
+    ui.tap(backButton.x(), backButton.y());
+    QCOMPARE(ui.currentPage(), ui.key("mainMenu"));
+    ui.tap(exitButton.x(), exitButton.y());
+    QCOMPARE(ui.currentPage(), ui.key("operationMenu"));
+    QCOMPARE(ui.window("menuSecurelevel").toInt(), 0);
 }
 
 QTEST_MAIN(tst_Servicemenu)
