@@ -158,10 +158,6 @@ ApplicationWindow {
                 languageTimer.start()
             appID.menuMessageApplied(menuNo, menuChanged, canSecurelevel, language)
         }
-
-        function onErrorSignal(errorTitle, errorText) {
-            notificationID.showNotification(errorTitle, errorText)
-        }
     }
 
     Connections {
