@@ -6,10 +6,9 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <initializer_list>
 #include <memory>
 
-class QQmlPropertyMap;
+class RegistryData;
 
 // The registry of named numbers that the backend, the UI and the base
 // controller share. The values are wire vocabulary: the controller uses the
@@ -22,13 +21,17 @@ public:
     Defines();
     ~Defines() override;
 
-    // Read access for the UI: every key is a property of this map.
-    QQmlPropertyMap *propertyMap() const { return m_map.get(); }
+    // Read access for the UI (definesData): every key is a property of it.
+    QObject *qmlData() const;
 
     // Backend lookup: the value as an unsigned 32-bit number, 0 for a key
     // that does not exist. Never cached by callers, so setData applies at once.
     quint32 value(const QString &key) const { return m_values.value(key); }
     bool contains(const QString &key) const { return m_values.contains(key); }
+    // The value as stored (a number, or the text of sdcard_media_path).
+    QVariant data(const QString &key) const;
+    // Every key in the order of the lists, then keys added with setData.
+    QStringList keys() const;
 
     // Every key that currently holds the value, for decoders that have to
     // find out what a received identifier stands for.
@@ -37,20 +40,15 @@ public:
     Q_INVOKABLE void setData(const QString &key, const QVariant &value);
 
 private:
-    void insert(const char *key, const QVariant &value);
-    void store(const QString &key, const QVariant &value);
     void track(const QString &key, const QVariant &value);
-    void insertBehaviourSwitches();
-    void insertIdentifiers();
-    void insertRun(int first, std::initializer_list<const char *> keys);
-    void insertTimerGrid(int first, const char *prefix,
-                         std::initializer_list<const char *> periods);
-    void insertSubPageIndices();
 
-    std::unique_ptr<QQmlPropertyMap> m_map;
+    std::unique_ptr<RegistryData> m_data;
+    // Keys that are not built in: the backend reads them, the UI cannot.
+    QVariantHash m_extra;
+    QStringList m_extraKeys;
 
-    // Plain mirrors of the map for the backend: the property map is built for
-    // QML and far too slow for lookups on every received frame.
+    // Plain mirrors for the backend, which looks identifiers up on every
+    // received frame.
     QHash<QString, quint32> m_values;
     QHash<quint32, QStringList> m_keysByValue;
 };

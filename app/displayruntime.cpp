@@ -17,7 +17,6 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QQmlPropertyMap>
 #include <QtQml>
 
 #include <cstdio>
@@ -76,7 +75,7 @@ DisplayRuntime::DisplayRuntime(const Options &options)
     context->setContextProperty(QStringLiteral("CAN_interface"), m_canInterface.get());
     context->setContextProperty(QStringLiteral("sysCommand"), m_sysCommand.get());
     context->setContextProperty(QStringLiteral("definesClass"), m_defines.get());
-    context->setContextProperty(QStringLiteral("definesData"), m_defines->propertyMap());
+    context->setContextProperty(QStringLiteral("definesData"), m_defines->qmlData());
     context->setContextProperty(QStringLiteral("errorDescription"), m_errorDescription.get());
 
     // In demo mode the bus is never opened and the UI simulates the controller.

@@ -2,7 +2,6 @@
 
 #include "defines.h"
 
-#include <QQmlPropertyMap>
 
 namespace RegistryOverrides {
 
@@ -38,7 +37,7 @@ QStringList apply(const QString &list, Defines &defines)
                           .arg(key, allowed.join(QLatin1String(", ")));
             continue;
         }
-        const QVariant current = defines.propertyMap()->value(key);
+        const QVariant current = defines.data(key);
         if (current.userType() == QMetaType::QString) {
             defines.setData(key, text);
             continue;

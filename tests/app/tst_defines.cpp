@@ -3,7 +3,6 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlPropertyMap>
 #include <QSet>
 #include <QtTest>
 
@@ -111,19 +110,19 @@ void tst_Defines::value()
     QFETCH(QString, key);
     QFETCH(QVariant, expected);
     QVERIFY2(m_shared->contains(key), qPrintable(key));
-    QCOMPARE(m_shared->propertyMap()->value(key), expected);
+    QCOMPARE(m_shared->data(key), expected);
 }
 
 void tst_Defines::identifiersAreConsecutiveButForTheGap()
 {
     Defines defines;
     QMultiHash<int, QString> byValue;
-    const QStringList keys = defines.propertyMap()->keys();
+    const QStringList keys = defines.keys();
     for (const QString &key : keys) {
         if (key.endsWith(QLatin1String("_index")) || key == QLatin1String("demoPin")
             || key == QLatin1String("debugToggleCode"))
             continue;
-        const QVariant v = defines.propertyMap()->value(key);
+        const QVariant v = defines.data(key);
         if (v.userType() == QMetaType::Int && v.toInt() >= 100)
             byValue.insert(v.toInt(), key);
     }
@@ -138,7 +137,7 @@ void tst_Defines::identifiersAreConsecutiveButForTheGap()
 void tst_Defines::firstKeysInListOrder()
 {
     Defines defines;
-    const QStringList keys = defines.propertyMap()->keys();
+    const QStringList keys = defines.keys();
     const QStringList switches = {"demoMode", "debugMode", "exitButton", "window", "quickMenuEntrance",
                                   "canTimeoutError", "eerAdjustment", "screensaverEnable",
                                   "showFramesPerSecond", "screensaver_video_timeout", "sdcard_media_path"};
@@ -156,7 +155,7 @@ void tst_Defines::qmlBindingFollowsSetData()
 {
     Defines defines;
     QQmlEngine engine;
-    engine.rootContext()->setContextProperty(QStringLiteral("definesData"), defines.propertyMap());
+    engine.rootContext()->setContextProperty(QStringLiteral("definesData"), defines.qmlData());
     QQmlComponent component(&engine);
     component.setData("import QtQml 2.15\nQtObject { property int shown: definesData.Basis_ADisplayTFT_CAN_ID * 2 }",
                       QUrl());
@@ -179,7 +178,7 @@ void tst_Defines::setDataAppliesToBackendLookup()
     QVERIFY(defines.keysWithValue(64).isEmpty());
     QCOMPARE(defines.keysWithValue(99), QStringList{QStringLiteral("ADisplayTFT_Basis_CAN_ID")});
     QQmlEngine engine;
-    engine.rootContext()->setContextProperty(QStringLiteral("definesData"), defines.propertyMap());
+    engine.rootContext()->setContextProperty(QStringLiteral("definesData"), defines.qmlData());
     QQmlComponent component(&engine);
     component.setData("import QtQml 2.15\nQtObject { Component.onCompleted: definesData.eventlog_reset = 7 }", QUrl());
     std::unique_ptr<QObject> object(component.create());

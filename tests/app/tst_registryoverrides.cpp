@@ -1,7 +1,6 @@
 #include "defines.h"
 #include "registryoverrides.h"
 
-#include <QQmlPropertyMap>
 #include <QtTest>
 
 class tst_RegistryOverrides : public QObject
@@ -50,7 +49,7 @@ void tst_RegistryOverrides::apply()
     for (const QString &message : messages)
         QVERIFY(message.startsWith(QLatin1String("DISPLAY_REGISTRY: ")));
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-        QCOMPARE(defines.propertyMap()->value(it.key()).toString(), it.value().toString());
+        QCOMPARE(defines.data(it.key()).toString(), it.value().toString());
 }
 
 QTEST_GUILESS_MAIN(tst_RegistryOverrides)

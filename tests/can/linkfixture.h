@@ -16,7 +16,6 @@
 #include "caninterface.h"
 #include "defines.h"
 
-#include <QQmlPropertyMap>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,9 +36,8 @@ public:
 
     ~LinkFixture()
     {
-        QQmlPropertyMap &map = *registry.propertyMap();
         for (auto it = m_initial.cbegin(); it != m_initial.cend(); ++it) {
-            if (map.value(it.key()) != it.value())
+            if (registry.data(it.key()) != it.value())
                 registry.setData(it.key(), it.value());
         }
     }
@@ -87,9 +85,9 @@ private:
     static QVariantHash snapshot(const Defines &registry)
     {
         QVariantHash values;
-        const QQmlPropertyMap &map = *registry.propertyMap();
-        for (const QString &key : map.keys())
-            values.insert(key, map.value(key));
+        const QStringList keys = registry.keys();
+        for (const QString &key : keys)
+            values.insert(key, registry.data(key));
         return values;
     }
 
