@@ -526,6 +526,21 @@ QVector<ArtworkCatalogue::Picture> buildCatalogue()
 
 } // namespace
 
+// A picture without a single transparent pixel is stored without an alpha
+// channel: the scene graph then draws it as opaque and blends nothing, which
+// matters for the full-screen background drawn on every frame.
+static bool isOpaque(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
 const QVector<ArtworkCatalogue::Picture> &ArtworkCatalogue::pictures()
 {
     static const QVector<Picture> catalogue = buildCatalogue();
@@ -551,5 +566,5 @@ QImage ArtworkCatalogue::render(const Picture &picture)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     picture.draw(painter, QSizeF(picture.size));
     painter.end();
-    return image;
+    return isOpaque(image) ? image.convertToFormat(QImage::Format_RGB32) : image;
 }
