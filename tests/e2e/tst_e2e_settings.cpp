@@ -6,6 +6,7 @@
 // back from its console.
 
 #include "servicemenupoints.h"
+#include "settingspoints.h"
 #include "uiharness.h"
 
 #include <QProcess>
@@ -14,24 +15,11 @@
 #include <QTest>
 
 using namespace ServicemenuPoints;
+using namespace SettingsPoints;
 
 namespace {
 
 constexpr quint16 port = 40520;
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    const auto children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -49,7 +37,6 @@ private:
     // A console command of the simulator and its one-line answer.
     QString ask(const QByteArray &line);
     int simulatorValue(const char *key);
-    bool tapItem(QQuickItem *item);
 
     UiHarness m_ui{port};
     QProcess m_sim;
@@ -96,15 +83,6 @@ int TestE2eSettings::simulatorValue(const char *key)
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-bool TestE2eSettings::tapItem(QQuickItem *item)
-{
-    if (!item || !item->isVisible())
-        return false;
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    m_ui.tap(centre.x(), centre.y());
-    return true;
-}
-
 void TestE2eSettings::volumeStepFromOperationScreenAndBack()
 {
     m_ui.drain();
@@ -147,7 +125,7 @@ void TestE2eSettings::volumeStepFromOperationScreenAndBack()
     };
     QTRY_VERIFY(arrived(0));
     for (int index = 1; index <= 4; ++index) {
-        QVERIFY(tapItem(right));
+        QVERIFY(tapItem(m_ui, right));
         QVERIFY(m_ui.expectPageRequest(m_ui.key("audioMenu"), index));
         QTRY_VERIFY(arrived(index));
     }
@@ -162,7 +140,7 @@ void TestE2eSettings::volumeStepFromOperationScreenAndBack()
 
     // Up: the element identifier goes out, the bed counts and answers, and
     // the display shows the bed's new value; the header now offers "store".
-    QVERIFY(tapItem(volume->property("upArea").value<QQuickItem *>()));
+    QVERIFY(tapItem(m_ui, volume->property("upArea").value<QQuickItem *>()));
     QVERIFY(m_ui.expectInteraction("audio_volumeTanning_up"));
     QTRY_COMPARE_WITH_TIMEOUT(simulatorValue("audio_volumeTanning_value"), before + 1, 3000);
     QTRY_COMPARE_WITH_TIMEOUT(volume->property("valueText").toString().toInt(), before + 1, 3000);

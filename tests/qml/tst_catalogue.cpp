@@ -9,12 +9,15 @@
 // sub-page is written to <build>/screenshots/catalogue-<page>.png.
 
 #include "defines.h"
+#include "settingspoints.h"
 #include "uiharness.h"
 
 #include <QQuickItem>
 #include <QtTest>
 
 #include <memory>
+
+using namespace SettingsPoints;
 
 namespace {
 
@@ -395,20 +398,6 @@ QVector<Page> catalogue()
     };
 }
 
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    const auto children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 // "Updown_QMLTYPE_12" -> "Updown"
 QString documentOf(const QObject *item)
 {
@@ -611,7 +600,7 @@ void tst_Catalogue::readOnlyValuesSendNothing()
         QQuickItem *area = updown->property(arrow).value<QQuickItem *>();
         QVERIFY(area);
         QVERIFY(!area->isVisible());
-        const QPointF centre = area->mapToScene(QPointF(area->width() / 2, area->height() / 2));
+        const QPointF centre = centreOf(area);
         ui->tap(centre.x(), centre.y());
     }
     QCOMPARE(ui->drainInteractions().size(), 0);
@@ -656,7 +645,7 @@ void tst_Catalogue::touchScreenTestIsSubPageNine()
     // Back from the first sub-page wraps to the last one, the touch-screen test.
     QQuickItem *left = findItem(settings(QStringLiteral("serviceMenu")), QStringLiteral("settingsLeftArrow"));
     QVERIFY(left);
-    const QPointF p = left->mapToScene(QPointF(left->width() / 2, left->height() / 2));
+    const QPointF p = centreOf(left);
     ui->tap(p.x(), p.y());
     QVERIFY(ui->expectPageRequest(ui->key("serviceMenu"), 9));
     QTRY_COMPARE(ui->read(QStringLiteral("subPage_service10"), "positionLabel").toString(), QStringLiteral("9/9"));

@@ -4,6 +4,7 @@
 // control sends nothing but asks for the PIN page.
 
 #include "displayruntime.h"
+#include "settingspoints.h"
 #include "uiharness.h"
 
 #include <QAbstractItemModel>
@@ -13,46 +14,9 @@
 #include <QQuickItem>
 #include <QtTest>
 
-#include <cmath>
 #include <memory>
 
-namespace {
-
-// Window positions from the layouts: the page sits at y 80 under the
-// header, its sub-page view at (128, 139), the sub-page's frame at (8, 8);
-// these are the centres of the placement areas.
-constexpr QPointF item3_1(319, 496);
-constexpr QPointF item3_2(640, 496);
-constexpr QPointF item3_3(964, 496);
-constexpr QPointF item2_1(444, 496);
-constexpr QPointF item2_2(836, 496);
-constexpr QPointF leftArrow(66, 494);
-constexpr QPointF rightArrow(1214, 494);
-
-// Offsets from a control's centre.
-constexpr QPointF updownUp(0, -65);
-constexpr QPointF updownDown(0, 65);
-constexpr QPointF resetButton(0, 36);
-constexpr QPointF actionButton(0, 16);   // QVDButton and SpezialItem
-QPointF dateArrow(int field, bool up) { return QPointF(-80 + 80 * field, up ? -70 : 70); }
-QPointF clockArrow(bool hour, bool up) { return QPointF(hour ? -50 : 50, up ? -65 : 65); }
-constexpr QPointF clockReset(-150 + 219 + 36, -160 + 264 + 22.5);
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    const auto children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
+using namespace SettingsPoints;
 
 class tst_SettingsControls : public QObject
 {
@@ -94,19 +58,10 @@ bool tst_SettingsControls::show(const char *menuKey, int position, int level)
 {
     if (!ui->sendMenu(ui->key(menuKey), 0, level) || !ui->waitForPage(ui->key(menuKey)))
         return false;
-    QString name = QLatin1String(menuKey);
-    name.replace(QLatin1String("Menu"), QLatin1String("Settings"));
-    QQuickItem *view = findItem(qobject_cast<QQuickItem *>(ui->item(name)),
-                                QStringLiteral("settingsCompPathView"));
+    QQuickItem *view = findItem(settingsPage(*ui, menuKey), QStringLiteral("settingsCompPathView"));
     if (!view)
         return false;
-    // Settled: not moving, and the current sub-page sits in the middle.
-    const auto settled = [view] {
-        const int count = view->property("count").toInt();
-        const qreal rest = std::fmod(view->property("offset").toReal()
-                                             + view->property("currentIndex").toInt(), qreal(count));
-        return !view->property("moving").toBool() && (rest < 0.001 || count - rest < 0.001);
-    };
+    const auto settled = [view] { return subPageSettled(view); };
     for (int taps = 0; taps < 20; ++taps) {
         if (!QTest::qWaitFor(settled, 3000))
             return false;

@@ -2,46 +2,16 @@
 // they count locally, mark the settings as changed, and keep their sample
 // event-log line.
 
+#include "settingspoints.h"
 #include "uiharness.h"
 
 #include <QAbstractItemModel>
 #include <QQuickItem>
 #include <QtTest>
 
-#include <cmath>
 #include <memory>
 
-namespace {
-
-constexpr QPointF item3_1(319, 496);
-constexpr QPointF item3_2(640, 496);
-constexpr QPointF item3_3(964, 496);
-constexpr QPointF item2_1(444, 496);
-constexpr QPointF item2_2(836, 496);
-constexpr QPointF rightArrow(1214, 494);
-constexpr QPointF updownUp(0, -65);
-constexpr QPointF updownDown(0, 65);
-constexpr QPointF resetButton(0, 36);
-constexpr QPointF actionButton(0, 16);
-QPointF dateArrow(int field, bool up) { return QPointF(-80 + 80 * field, up ? -70 : 70); }
-QPointF clockArrow(bool hour, bool up) { return QPointF(hour ? -50 : 50, up ? -65 : 65); }
-constexpr QPointF clockReset(-150 + 219 + 36, -160 + 264 + 22.5);
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    const auto children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
+using namespace SettingsPoints;
 
 class tst_SettingsDemo : public QObject
 {
@@ -75,18 +45,10 @@ bool tst_SettingsDemo::show(const char *menuKey, int position)
     ui->call("switchView", {ui->key(menuKey)});
     if (!ui->waitForPage(ui->key(menuKey)))
         return false;
-    QString name = QLatin1String(menuKey);
-    name.replace(QLatin1String("Menu"), QLatin1String("Settings"));
-    QQuickItem *view = findItem(qobject_cast<QQuickItem *>(ui->item(name)),
-                                QStringLiteral("settingsCompPathView"));
+    QQuickItem *view = findItem(settingsPage(*ui, menuKey), QStringLiteral("settingsCompPathView"));
     if (!view)
         return false;
-    const auto settled = [view] {
-        const int count = view->property("count").toInt();
-        const qreal rest = std::fmod(view->property("offset").toReal()
-                                             + view->property("currentIndex").toInt(), qreal(count));
-        return !view->property("moving").toBool() && (rest < 0.001 || count - rest < 0.001);
-    };
+    const auto settled = [view] { return subPageSettled(view); };
     for (int taps = 0; taps < 20 && view->property("currentIndex").toInt() != position; ++taps) {
         tapAt(rightArrow);
         if (!QTest::qWaitFor(settled, 3000))

@@ -3,39 +3,25 @@
 // wrap around at the ends, stop while navigation is blocked, and a language
 // change builds the sub-pages anew in the new language.
 
+#include "settingspoints.h"
 #include "uiharness.h"
 
 #include <QQuickItem>
 #include <QtTest>
 
-#include <cmath>
 #include <memory>
 
 namespace {
 
-// Window positions from the page layout: the page sits at y 80 under the
-// service-menu header.
-constexpr QPointF leftArrow(41 + 25, 80 + 389 + 25);
-constexpr QPointF rightArrow(1189 + 25, 80 + 389 + 25);
+// The quick view's tile row, in window coordinates: the page sits at y 80
+// under the service-menu header.
 constexpr qreal quickViewY = 80 + 720 - 7 - 34;
 // Centre of tile i of a centred group of n list tiles (250 wide, 10 apart).
 qreal listTileX(int i, int n) { return 640 - (n * 250 + (n - 1) * 10) / 2.0 + 125 + 260 * i; }
 
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    const auto children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 } // namespace
+
+using namespace SettingsPoints;
 
 class tst_SettingsPage : public QObject
 {
@@ -67,10 +53,7 @@ private:
 
 QQuickItem *tst_SettingsPage::page(const char *menuKey) const
 {
-    // videoMenu holds videoSettings, and so on.
-    QString name = QLatin1String(menuKey);
-    name.replace(QLatin1String("Menu"), QLatin1String("Settings"));
-    return qobject_cast<QQuickItem *>(ui->item(name));
+    return settingsPage(*ui, menuKey);
 }
 
 QQuickItem *tst_SettingsPage::inPage(const char *menuKey, const char *name) const
@@ -91,14 +74,8 @@ bool tst_SettingsPage::show(const char *menuKey, int level, int language)
 
 bool tst_SettingsPage::settle(const char *menuKey) const
 {
-    // Not moving, and the current sub-page sits in the middle.
     QQuickItem *view = inPage(menuKey, "settingsCompPathView");
-    return view && QTest::qWaitFor([view] {
-        const int count = view->property("count").toInt();
-        const qreal rest = std::fmod(view->property("offset").toReal()
-                                             + view->property("currentIndex").toInt(), qreal(count));
-        return !view->property("moving").toBool() && (rest < 0.001 || count - rest < 0.001);
-    }, 3000);
+    return view && QTest::qWaitFor([view] { return subPageSettled(view); }, 3000);
 }
 
 // The sub-page indices of every menu frame for that page since the last
@@ -141,7 +118,7 @@ void tst_SettingsPage::oneSubPage()
     QQuickItem *list = inPage("maxTanningMenu", "quickviewList");
     QQuickItem *tile = findItem(list, QStringLiteral("quickviewTile0"));
     QVERIFY(tile);
-    const QPointF centre = tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2));
+    const QPointF centre = centreOf(tile);
     QCOMPARE(qRound(centre.x()), 640);
     QCOMPARE(ui->read("subPage_maxTanning1", "positionLabel").toString(), QStringLiteral("1/1"));
     QCOMPARE(ui->read("subPage_maxTanning1", "headingLabel").toString(),
@@ -206,7 +183,6 @@ void tst_SettingsPage::flickAnnouncesOnce()
 
 void tst_SettingsPage::quickViewJumpAnnouncesOnlyTheTarget()
 {
-    const int bzh = ui->key("bzhMenu");
     QVERIFY(show("bzhMenu"));
     QCOMPARE(position("bzhMenu"), 0);
     ui->drain();
@@ -223,7 +199,7 @@ void tst_SettingsPage::quickViewJumpAnnouncesOnlyTheTarget()
     QQuickItem *carousel = inPage("aromaMenu", "quickviewPathView");
     QQuickItem *next = findItem(carousel, QStringLiteral("quickviewTile%1").arg((from + 1) % 10));
     QVERIFY(next);
-    const QPointF centre = next->mapToScene(QPointF(next->width() / 2, next->height() / 2));
+    const QPointF centre = centreOf(next);
     ui->tap(centre.x(), centre.y());
     QVERIFY(settle("aromaMenu"));
     QCOMPARE(position("aromaMenu"), (from + 1) % 10);

@@ -3,13 +3,13 @@
 // the controller; event-log lines fill the table row by row and a touch
 // shows the event's description.
 
+#include "settingspoints.h"
 #include "uiharness.h"
 
 #include <QAbstractItemModel>
 #include <QQuickItem>
 #include <QtTest>
 
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -21,25 +21,12 @@ QPointF digitKey(int digit) { return keypad + QPointF(386 + 40 + 107 * (digit % 
 constexpr QPointF backspace = keypad + QPointF(295 + 27.5, 145 + 27.5);
 constexpr QPointF store = keypad + QPointF(50 + 55, 217 + 24);
 constexpr QPointF resetKey = keypad + QPointF(295 + 27.5, 217 + 24);
-constexpr QPointF rightArrow(1214, 494);
 // Centre of the first column of table row r (under the 50-pixel header).
 QPointF eventRow(int r) { return QPointF(179 + 18 + 50, 346 + 33 + 50 + 25 + 50 * r); }
 
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    const auto children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 } // namespace
+
+using namespace SettingsPoints;
 
 class tst_SettingsService : public QObject
 {
@@ -89,13 +76,7 @@ bool tst_SettingsService::showKeypad(int position, int level)
                                 QStringLiteral("settingsCompPathView"));
     if (!view)
         return false;
-    // Settled: not moving, and the current sub-page sits in the middle.
-    const auto settled = [view] {
-        const int count = view->property("count").toInt();
-        const qreal rest = std::fmod(view->property("offset").toReal()
-                                             + view->property("currentIndex").toInt(), qreal(count));
-        return !view->property("moving").toBool() && (rest < 0.001 || count - rest < 0.001);
-    };
+    const auto settled = [view] { return subPageSettled(view); };
     for (int taps = 0; taps < 10 && view->property("currentIndex").toInt() != position; ++taps) {
         ui->tap(rightArrow.x(), rightArrow.y());
         if (!QTest::qWaitFor(settled, 3000))
@@ -278,7 +259,7 @@ void tst_SettingsService::closeNotification()
 {
     auto *ok = qobject_cast<QQuickItem *>(ui->read("notificationID", "okButton").value<QObject *>());
     QVERIFY(ok);
-    const QPointF centre = ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2));
+    const QPointF centre = centreOf(ok);
     ui->tap(centre.x(), centre.y());
     QTRY_VERIFY(!ui->isShown(QStringLiteral("notificationID")));
 }

@@ -5,6 +5,7 @@
 // written when the page is left, and the USB upload page with its list,
 // busy overlay and SD-card error.
 
+#include "settingspoints.h"
 #include "uiharness.h"
 
 #include <QAbstractItemModel>
@@ -17,6 +18,8 @@
 
 #include <memory>
 
+using namespace SettingsPoints;
+
 namespace {
 
 constexpr quint16 port = 40510;
@@ -25,20 +28,6 @@ constexpr quint16 port = 40510;
 constexpr int playlistStart = 2;
 constexpr int library = 4;
 constexpr int upload = 5;
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    const auto children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -151,11 +140,7 @@ QQuickItem *tst_VideoPage::inVideoPage(const QString &name) const
 
 bool tst_VideoPage::tapIn(QQuickItem *item)
 {
-    if (!item || !item->isVisible())
-        return false;
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    ui->tap(centre.x(), centre.y());
-    return true;
+    return tapItem(*ui, item);
 }
 
 QQuickItem *tst_VideoPage::libraryRow(const QString &file) const
