@@ -1,7 +1,7 @@
 #include "commandrecorder.h"
 #include "fakerauc.h"
+#include "logcapture.h"
 #include "privatebus.h"
-#include "storagelogcapture.h"
 #include "storagetestmain.h"
 #include "usbstorageupdatemodel.h"
 
@@ -207,7 +207,7 @@ void tst_UsbStorageUpdateModel::beginUpdate()
     QString stick;
     auto model = offeringModel(&stick);
     QSignalSpy startedSpy(model.get(), &UsbStorageUpdateModel::updateStarted);
-    StorageLogCapture log;
+    LogCapture log("display.storage");
 
     model->beginUpdate();
 
@@ -252,7 +252,7 @@ void tst_UsbStorageUpdateModel::completedRestartsBoard()
     auto witness = makeModel(true);
     witness->findUpdateBundle(stick);
     witness->beginUpdate();
-    StorageLogCapture log;
+    LogCapture log("display.storage");
 
     m_rauc->emitCompleted(result);
 

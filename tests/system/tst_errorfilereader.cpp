@@ -57,7 +57,7 @@ void tst_ErrorFileReader::lookup()
 
 void tst_ErrorFileReader::missingTableLeavesOnlyThatLanguageEmpty()
 {
-    LogCapture log;
+    LogCapture log("display.system");
     ErrorFileReader reader(QStringLiteral(":/no-such-table.txt"),
                            QStringLiteral(":/Servicemenu/ErrorEnglish.txt"));
     QVERIFY(log.contains(QStringLiteral("Error reading german errorfile")));

@@ -90,7 +90,7 @@ void tst_SystemCommand::temperature()
     if (content != missing)
         writeFile(paths().thermal, content);
 
-    LogCapture log;
+    LogCapture log("display.system");
     SystemCommand command(paths(), [] {});
     const QString result = command.getTemperature();
     QCOMPARE(result, expected);
@@ -116,7 +116,7 @@ void tst_SystemCommand::brightness()
     if (content != missing)
         writeFile(paths().backlight, content);
 
-    LogCapture log;
+    LogCapture log("display.system");
     SystemCommand command(paths(), [] {});
     QCOMPARE(command.getBrightness(), expected);
     QCOMPARE(log.contains(QStringLiteral("failed to open brightness file")), content == missing);
@@ -151,7 +151,7 @@ void tst_SystemCommand::setBrightnessWithoutFile()
     SystemCommand::Paths paths = this->paths();
     paths.backlight = m_dir->filePath(QStringLiteral("no-such-device/brightness"));
 
-    LogCapture log;
+    LogCapture log("display.system");
     SystemCommand command(paths, [] {});
     command.setBrightness(50);
     QVERIFY(log.contains(QStringLiteral("failed to open brightness file")));
@@ -171,7 +171,7 @@ void tst_SystemCommand::readMissingTextFile()
 {
     const QString path = m_dir->filePath(QStringLiteral("nothing-here.txt"));
 
-    LogCapture log;
+    LogCapture log("display.system");
     SystemCommand command(paths(), [] {});
     QCOMPARE(command.readTextFile(path), QStringLiteral("File not found"));
     QVERIFY(log.contains(QStringLiteral("failed to open file")));
@@ -218,7 +218,7 @@ void tst_SystemCommand::rebootGuard()
     int machineReboots = 0;
     const SystemCommand::RebootAction reboot =
         SystemCommand::guardedReboot([&machineReboots] { ++machineReboots; });
-    LogCapture log;
+    LogCapture log("display.system");
     reboot();
     qputenv("DISPLAY_NO_REBOOT", saved.isNull() ? QByteArray("1") : saved);
 

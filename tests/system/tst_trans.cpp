@@ -85,7 +85,7 @@ void tst_Trans::selectLanguage()
     Trans trans(withFiles ? QStringLiteral(TRANSLATION_DIR) : emptyFolder.path());
     QSignalSpy changed(&trans, &Trans::languageChanged);
 
-    LogCapture log;
+    LogCapture log("display.system");
     for (const QString &call : qAsConst(calls))
         trans.selectLanguage(call);
 

@@ -2,26 +2,39 @@
 
 #include <QLoggingCategory>
 #include <QMutex>
+#include <QString>
 #include <QStringList>
 
-// Collects the storage module's log lines (debug included) while alive, from
-// any thread, so a test can tell a logged step from a silent one.
-class StorageLogCapture
+// Collects the log lines of one module's category (debug included) while
+// alive, from any thread, so a test can tell a logged step or failure from a
+// silent one:
+//
+//   LogCapture log("display.system");
+//   ...
+//   QVERIFY(log.contains("exit code 1"));
+class LogCapture
 {
 public:
-    StorageLogCapture()
+    explicit LogCapture(const char *category)
     {
         QMutexLocker lock(&s_mutex);
         s_lines.clear();
-        QLoggingCategory::setFilterRules(QStringLiteral("display.storage.debug=true"));
-        m_previous = qInstallMessageHandler(&StorageLogCapture::handle);
+        QLoggingCategory::setFilterRules(QLatin1String(category) + QLatin1String(".debug=true"));
+        m_previous = qInstallMessageHandler(&LogCapture::handle);
     }
-    ~StorageLogCapture()
+    ~LogCapture()
     {
         qInstallMessageHandler(m_previous);
         QLoggingCategory::setFilterRules(QString());
     }
+    LogCapture(const LogCapture &) = delete;
+    LogCapture &operator=(const LogCapture &) = delete;
 
+    QStringList lines() const
+    {
+        QMutexLocker lock(&s_mutex);
+        return s_lines;
+    }
     bool contains(const QString &text) const
     {
         QMutexLocker lock(&s_mutex);
