@@ -3,20 +3,15 @@
 #include <QDBusMessage>
 
 FakeRauc::FakeRauc(const QString &busAddress)
-    : m_bus(QDBusConnection::connectToBus(busAddress, QStringLiteral("fake-rauc")))
+    : FakeDBusObject(busAddress, QStringLiteral("fake-rauc"))
 {
     StorageDBus::registerTypes();
-    m_registered = m_bus.registerVirtualObject(Rauc::path, this, QDBusConnection::SingleNode)
-                   && m_bus.registerService(Rauc::service);
-    answerFromOwnThread();
+    serve(Rauc::path, QDBusConnection::SingleNode, Rauc::service);
 }
 
 FakeRauc::~FakeRauc()
 {
-    m_bus.unregisterObject(Rauc::path);
-    QDBusConnection::disconnectFromBus(QStringLiteral("fake-rauc"));
-    m_thread.quit();
-    m_thread.wait();
+    stop();
 }
 
 void FakeRauc::setSlots(const QList<QPair<QString, QString>> &slotStates)
@@ -58,15 +53,6 @@ void FakeRauc::emitCompleted(int result)
     QDBusMessage signal = QDBusMessage::createSignal(Rauc::path, Rauc::installerInterface, Rauc::completed);
     signal << result;
     m_bus.send(signal);
-}
-
-void FakeRauc::answerFromOwnThread()
-{
-    // Qt D-Bus calls a virtual object in the object's thread. The code under
-    // test waits for replies in the test's thread, so the fake answers from
-    // a thread of its own.
-    m_thread.start();
-    moveToThread(&m_thread);
 }
 
 bool FakeRauc::handleMessage(const QDBusMessage &message, const QDBusConnection &connection)

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "fakedbusobject.h"
 #include "storagedbus.h"
 
-#include <QDBusConnection>
-#include <QDBusVirtualObject>
 #include <QMutex>
 #include <QStringList>
-#include <QThread>
 
 // RAUC's installer at "/" as the update model uses it: GetSlotStatus,
-// Install and the Completed signal. Calls arrive on Qt's D-Bus thread.
-class FakeRauc : public QDBusVirtualObject
+// Install and the Completed signal.
+class FakeRauc : public FakeDBusObject
 {
 public:
     enum class SlotStatusReply {
@@ -23,8 +21,6 @@ public:
 
     explicit FakeRauc(const QString &busAddress);
     ~FakeRauc() override;
-
-    bool isRegistered() const { return m_registered; }
 
     // Slot name and its "state", in the order GetSlotStatus reports them.
     void setSlots(const QList<QPair<QString, QString>> &slotStates);
@@ -40,11 +36,6 @@ public:
     QString introspect(const QString &path) const override;
 
 private:
-    void answerFromOwnThread();
-
-    QThread m_thread;
-    QDBusConnection m_bus;
-    bool m_registered = false;
     mutable QMutex m_mutex;
     RaucSlotStatusList m_slots;
     SlotStatusReply m_slotStatusReply = SlotStatusReply::Slots;

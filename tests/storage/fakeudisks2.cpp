@@ -12,21 +12,16 @@ using InterfaceMap = QMap<QString, QVariantMap>;
 Q_DECLARE_METATYPE(InterfaceMap)
 
 FakeUDisks2::FakeUDisks2(const QString &busAddress)
-    : m_bus(QDBusConnection::connectToBus(busAddress, QStringLiteral("fake-udisks2")))
+    : FakeDBusObject(busAddress, QStringLiteral("fake-udisks2"))
 {
     StorageDBus::registerTypes();
     qDBusRegisterMetaType<InterfaceMap>();
-    m_registered = m_bus.registerVirtualObject(UDisks2::rootPath, this, QDBusConnection::SubPath)
-                   && claimName();
-    answerFromOwnThread();
+    serve(UDisks2::rootPath, QDBusConnection::SubPath, UDisks2::service);
 }
 
 FakeUDisks2::~FakeUDisks2()
 {
-    m_bus.unregisterObject(UDisks2::rootPath, QDBusConnection::UnregisterTree);
-    QDBusConnection::disconnectFromBus(QStringLiteral("fake-udisks2"));
-    m_thread.quit();
-    m_thread.wait();
+    stop();
 }
 
 bool FakeUDisks2::claimName()
@@ -84,15 +79,6 @@ void FakeUDisks2::clearCalls()
 {
     QMutexLocker lock(&m_mutex);
     m_mountCalls.clear();
-}
-
-void FakeUDisks2::answerFromOwnThread()
-{
-    // Qt D-Bus calls a virtual object in the object's thread. The code under
-    // test waits for replies in the test's thread, so the fake answers from
-    // a thread of its own.
-    m_thread.start();
-    moveToThread(&m_thread);
 }
 
 bool FakeUDisks2::handleMessage(const QDBusMessage &message, const QDBusConnection &connection)

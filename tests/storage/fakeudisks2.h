@@ -1,19 +1,17 @@
 #pragma once
 
-#include <QDBusConnection>
-#include <QDBusVirtualObject>
+#include "fakedbusobject.h"
+
 #include <QHash>
 #include <QMutex>
 #include <QStringList>
-#include <QThread>
 
 // UDisks2 as the stick watcher sees it: the object manager's InterfacesAdded
 // and InterfacesRemoved signals, and per object Properties.GetAll and
 // Properties.Get("MountPoints") of the Filesystem interface and
 // Filesystem.Mount. It mounts nothing: the test makes the mounts and tells
-// the fake which directory to report. Calls arrive on Qt's D-Bus thread, so
-// the fake answers while the watcher blocks the test's thread.
-class FakeUDisks2 : public QDBusVirtualObject
+// the fake which directory to report.
+class FakeUDisks2 : public FakeDBusObject
 {
 public:
     enum class Kind {
@@ -31,7 +29,6 @@ public:
     explicit FakeUDisks2(const QString &busAddress);
     ~FakeUDisks2() override;
 
-    bool isRegistered() const { return m_registered; }
     bool claimName();
     void releaseName();
 
@@ -48,11 +45,6 @@ public:
     QString introspect(const QString &path) const override;
 
 private:
-    void answerFromOwnThread();
-
-    QThread m_thread;
-    QDBusConnection m_bus;
-    bool m_registered = false;
     mutable QMutex m_mutex;
     QHash<QString, Device> m_devices;
     QStringList m_mountCalls;
