@@ -18,11 +18,17 @@ SettingsForm {
     // Set while the page itself moves the sub-page view, whose index changes
     // are announced by the mover rather than by the view.
     property bool movingByPage: false
+    // The sub-pages and quick-view tiles are built when the page is first
+    // shown, not at start-up: most pages are never opened in a session.
+    // Once built they stay (and follow language changes).
+    readonly property bool built: privateState.built
 
     // Makes the sub-page at a list position current and tells the controller.
     function subPageChange(position) {
         if (pageNumber === definesData.videoMenu)
             appID.switchVideoMenuSignal()
+        if (!privateState.built)
+            privateState.pendingPosition = position
         quickviewList.currentIndex = position
         quickviewPathView.currentIndex = position
         currentIndex = subPageIndexAt(position)
@@ -32,7 +38,9 @@ SettingsForm {
     // Re-creates every sub-page (and its controls) and the quick-view tiles,
     // keeping the position the user was at.
     function setModel() {
-        var position = settingsCompPathView.currentIndex
+        var position = privateState.built ? settingsCompPathView.currentIndex
+                                          : privateState.pendingPosition
+        privateState.built = true
         movingByPage = true
         settingsCompPathView.model = null
         settingsCompPathView.model = settingsListmodel
@@ -151,6 +159,8 @@ SettingsForm {
     }
 
     onVisibleChanged: {
+        if (visible && !privateState.built)
+            setModel()
         if (visible && pageNumber === definesData.videoMenu) {
             appID.beforePlaylistModel.refresh()
             appID.afterPlaylistModel.refresh()
@@ -159,7 +169,18 @@ SettingsForm {
 
     Connections {
         target: trans
-        function onLanguageChanged() { root.setModel() }
+        function onLanguageChanged() {
+            if (root.built)
+                root.setModel()
+        }
+    }
+
+    QtObject {
+        id: privateState
+
+        property bool built: false
+        // Position asked for before the sub-pages existed.
+        property int pendingPosition: 0
     }
 
     SettingsListModel {
@@ -172,6 +193,7 @@ SettingsForm {
         // places its tiles by the number of sub-pages.
         if (!catalogueList.filled)
             catalogueList.fill()
-        setModel()
+        if (visible)
+            setModel()
     }
 }
