@@ -108,7 +108,8 @@ SettingsForm {
 
     objectName: catalogueEntry ? catalogueEntry.menu.replace(/Menu$/, "Settings") : "settings"
     headLineText: catalogueEntry ? qsTranslate("SettingsCatalogue", catalogueEntry.headline) + trans.emptyString : ""
-    titleImage.source: titelImageLocation
+    // Decoded with the rest of the page's content, when it is first shown.
+    titleImage.source: privateState.built ? titelImageLocation : ""
 
     leftArrow.visible: subPageCount > 1
     leftArrow.onClicked: previousSubPage()
