@@ -440,7 +440,7 @@
 <context>
     <name>MenuPageForm</name>
     <message>
-        <location filename="../qml/Servicemenu/MenuPageForm.qml" line="+45"/>
+        <location filename="../qml/Servicemenu/MenuPageForm.qml" line="+46"/>
         <source>DEMOMODE</source>
         <translation>DEMOMODUS</translation>
     </message>
@@ -1676,7 +1676,7 @@
         <translation>brevanto</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+46"/>
         <source>Update pending</source>
         <translation>Aktualisierung läuft</translation>
     </message>
