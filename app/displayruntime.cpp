@@ -54,9 +54,12 @@ DisplayRuntime::DisplayRuntime(const Options &options)
 
     setApplicationFont();
     if (options.startMixer) {
-        QProcess::startDetached(QStringLiteral("amixer"),
-                                {QStringLiteral("sset"), QStringLiteral("Headphone,0"),
-                                 QStringLiteral("100%")});
+        // The program with its argument list, no shell; the outcome is not awaited.
+        QProcess mixer;
+        mixer.setProgram(QStringLiteral("amixer"));
+        mixer.setArguments({QStringLiteral("sset"), QStringLiteral("Headphone,0"),
+                            QStringLiteral("100%")});
+        mixer.startDetached();
     }
 
     m_defines = std::make_unique<Defines>();

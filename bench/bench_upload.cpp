@@ -55,11 +55,29 @@ MediaSet makeMediaSet(const QString &folder)
     return set;
 }
 
+// Runs a program with an argument list (no shell: every path stays one
+// argument) and returns whether it ended normally with status 0.
+bool runProgram(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start();
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit
+            && process.exitCode() == 0;
+}
+
+void syncFilesystemOf(const QString &folder)
+{
+    runProgram(QStringLiteral("sync"), {QStringLiteral("-f"), QStringLiteral("--"), folder});
+}
+
 void emptyFolder(const QString &folder)
 {
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
-    QProcess::execute(QStringLiteral("sync"), {QStringLiteral("-f"), folder});
+    syncFilesystemOf(folder);
 }
 
 double runCopy(const QString &source, const MediaSet &set, const QString &target)
@@ -74,8 +92,8 @@ double runCopy(const QString &source, const MediaSet &set, const QString &target
     syncArguments << target;
     QElapsedTimer timer;
     timer.start();
-    if (QProcess::execute(QStringLiteral("cp"), cpArguments) != 0
-        || QProcess::execute(QStringLiteral("sync"), syncArguments) != 0) {
+    if (!runProgram(QStringLiteral("cp"), cpArguments)
+        || !runProgram(QStringLiteral("sync"), syncArguments)) {
         qFatal("cp or sync failed");
     }
     return timer.nsecsElapsed() / 1e9;
@@ -116,7 +134,7 @@ int main(int argc, char *argv[])
     const QString uploadCard = work.filePath(QStringLiteral("card-upload"));
     QDir().mkpath(stick);
     const MediaSet set = makeMediaSet(stick);
-    QProcess::execute(QStringLiteral("sync"), {QStringLiteral("-f"), stick});
+    syncFilesystemOf(stick);
 
     QVector<double> cpTimes, uploadTimes;
     for (int round = 0; round < rounds; ++round) {

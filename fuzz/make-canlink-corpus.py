@@ -44,7 +44,7 @@ SEEDS = {
     "operation-idle": frame(65, 2, 0, 0, 0, 0, 0, 0, 0),
     "operation-tanning": frame(65, 2, 0x82, 0x28, 0x06, 0, 1, 1, 0),
     "operation-service": frame(65, 2, 0x3F, 0xFF, 0xFF, 2, 3, 0, 0),
-    "values-special": b"".join(value(i, v) for i, v in [
+    "values-formatted": b"".join(value(i, v) for i, v in [
         (417, 7), (107, 42), (122, 5), (362, 59), (465, 9), (484, 0), (432, 0),
         (447, 0xFFFFFFFF), (378, 2), (411, 31), (473, 1000000002), (680, 105),
         (681, 1), (667, 12 << 16 | 3 << 8 | 21), (665, 4), (666, 39), (663, 3)]),
