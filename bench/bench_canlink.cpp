@@ -55,6 +55,17 @@ QByteArray message(std::initializer_list<int> bytes)
     return data;
 }
 
+// Connects a virtualcan device and lets events run until it is connected or
+// 5 s have passed; the caller's event loop is the one the device lives in.
+void connectAndWait(QCanBusDevice *device)
+{
+    device->connectDevice();
+    QElapsedTimer wait;
+    wait.start();
+    while (device->state() != QCanBusDevice::ConnectedState && wait.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 QByteArray valueMessage(quint32 id, quint32 v)
 {
     return message({5, int(id >> 8), int(id & 0xff), int(v >> 24), int(v >> 16 & 0xff),
@@ -106,11 +117,7 @@ public:
         m_thread.start();
         run([this] {
             m_device.reset(QCanBus::instance()->createDevice(QStringLiteral("virtualcan"), busAddress(m_port)));
-            m_device->connectDevice();
-            QElapsedTimer t;
-            t.start();
-            while (m_device->state() != QCanBusDevice::ConnectedState && t.elapsed() < 5000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            connectAndWait(m_device.get());
             QObject::connect(m_device.get(), &QCanBusDevice::framesReceived, m_device.get(), [this] {
                 while (m_device->framesAvailable()) {
                     const QCanBusFrame frame = m_device->readFrame();
@@ -151,6 +158,28 @@ private:
     std::unique_ptr<QCanBusDevice> m_device;
 };
 
+// The controller writes payloadAt(0 .. frames-1) in batches of 200 a
+// millisecond, paced so its socket buffer stays small, then the closing
+// payload if one is given. Returns once the pacing has started.
+void sendPaced(Controller &controller, int frames, std::function<QByteArray(int)> payloadAt,
+               const QByteArray &closing = QByteArray())
+{
+    controller.run([&] {
+        QTimer *pace = new QTimer(controller.device());
+        QObject::connect(pace, &QTimer::timeout, controller.device(),
+                         [&controller, pace, payloadAt, closing, sent = 0, frames]() mutable {
+                             for (int i = 0; i < 200 && sent < frames; ++i, ++sent)
+                                 controller.send(payloadAt(sent));
+                             if (sent >= frames) {
+                                 if (!closing.isNull())
+                                     controller.send(closing);
+                                 pace->deleteLater();
+                             }
+                         });
+        pace->start(1);
+    });
+}
+
 // The display's bus device with a stopwatch: a virtualcan device behind a
 // proxy that notes when the link hands over each frame, in the link's thread.
 class TimedDevice : public QCanBusDevice
@@ -180,11 +209,7 @@ public:
 protected:
     bool open() override
     {
-        m_inner->connectDevice();
-        QElapsedTimer wait;
-        wait.start();
-        while (m_inner->state() != ConnectedState && wait.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        connectAndWait(m_inner.get());
         setState(ConnectedState);
         return true;
     }
@@ -289,20 +314,8 @@ double busRate(Defines &registry, Controller &controller, quint16 port, const Lo
     QObject::connect(&link, &CANinterface::canVariableValueMessage, [&start] { if (start < 0) start = threadCpuSeconds(); });
     QObject::connect(&link, &CANinterface::canEventlog1Message, [&start] { if (start < 0) start = threadCpuSeconds(); });
 
-    // The controller writes in batches, paced so its socket buffer stays small.
-    controller.run([&] {
-        int sent = 0;
-        QTimer *pace = new QTimer(controller.device());
-        QObject::connect(pace, &QTimer::timeout, controller.device(), [&controller, &load, pace, sent, frames]() mutable {
-            for (int i = 0; i < 200 && sent < frames; ++i, ++sent)
-                controller.send(load.cycle.at(sent % load.cycle.size()));
-            if (sent >= frames) {
-                controller.send(valueMessage(0xfffe, 1));
-                pace->deleteLater();
-            }
-        });
-        pace->start(1);
-    });
+    sendPaced(controller, frames, [&load](int n) { return load.cycle.at(n % load.cycle.size()); },
+              valueMessage(markerId, 1));
 
     QElapsedTimer wall;
     wall.start();
@@ -321,11 +334,7 @@ double readOnlyRate(Controller &controller, quint16 port, int frames)
 {
     std::unique_ptr<QCanBusDevice> device(
             QCanBus::instance()->createDevice(QStringLiteral("virtualcan"), busAddress(port)));
-    device->connectDevice();
-    QElapsedTimer wait;
-    wait.start();
-    while (device->state() != QCanBusDevice::ConnectedState && wait.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    connectAndWait(device.get());
 
     int received = 0;
     double start = -1;
@@ -337,18 +346,9 @@ double readOnlyRate(Controller &controller, quint16 port, int frames)
             ++received;
         }
     });
-    controller.run([&] {
-        QTimer *pace = new QTimer(controller.device());
-        int sent = 0;
-        QObject::connect(pace, &QTimer::timeout, controller.device(), [&controller, pace, sent, frames]() mutable {
-            for (int i = 0; i < 200 && sent < frames; ++i, ++sent)
-                controller.send(valueMessage(417, quint32(sent)));
-            if (sent >= frames)
-                pace->deleteLater();
-        });
-        pace->start(1);
-    });
-    wait.restart();
+    sendPaced(controller, frames, [](int n) { return valueMessage(417, quint32(n)); });
+    QElapsedTimer wait;
+    wait.start();
     while (received < frames && wait.elapsed() < 300000)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     return received / (threadCpuSeconds() - start);

@@ -1,11 +1,12 @@
 #include "usbstoragehandler.h"
 
+#include "mountpoint.h"
 #include "sharedconstants.h"
 #include "storagedbus.h"
 #include "storagelogging.h"
 
 #include <QDBusMessage>
-#include <QDBusPendingReply>
+#include <QDBusReply>
 #include <QDBusVariant>
 #include <QFileInfo>
 #include <QProcess>
@@ -97,9 +98,8 @@ void UsbStorageHandler::onInterfaceAdded(const QDBusObjectPath &path)
     QDBusMessage probe = QDBusMessage::createMethodCall(UDisks2::service, path.path(),
                                                         DBusNames::propertiesInterface, DBusNames::getAll);
     probe << UDisks2::filesystemInterface;
-    QDBusPendingReply<QVariantMap> properties = m_bus.asyncCall(probe);
-    properties.waitForFinished();
-    if (properties.isError() || properties.value().isEmpty())
+    const QDBusReply<QVariantMap> properties = m_bus.call(probe);
+    if (!properties.isValid() || properties.value().isEmpty())
         return;
 
     // An error here usually means UDisks2 had mounted it already; the mount
@@ -141,14 +141,14 @@ void UsbStorageHandler::checkStorage(bool added, const QStorageInfo &storage,
     // information of the filesystem holding it, usually the root filesystem.
     // Such a stick is refused without touching that filesystem.
     const QString reported = QFileInfo(mountDirectory).canonicalFilePath();
-    const QString root = storage.rootPath();
-    if (!storage.isValid() || reported.isEmpty() || root != reported) {
+    if (reported.isEmpty() || !isOwnMountPoint(storage, reported)) {
         qCDebug(lcStorage).noquote() << "checkStorage:" << mountDirectory
                                      << "is not a mount point of its own, stick refused";
         emit error(MountPointUnreadable);
         return;
     }
 
+    const QString root = storage.rootPath();
     const QDir dir(root);
     if (!dir.exists() || !dir.isReadable()) {
         refuse(root, MountPointUnreadable);
@@ -186,8 +186,7 @@ void UsbStorageHandler::remountReadOnly(const QString &path, ErrorCode then)
     // Only a stick's own mount point is ever remounted: the check is made
     // again here because the stick may have gone during the pause, and then
     // the path belongs to the filesystem beneath it.
-    const QStorageInfo storage(path);
-    if (path == QLatin1String("/") || !storage.isValid() || storage.rootPath() != path) {
+    if (path == QLatin1String("/") || !isOwnMountPoint(path)) {
         qCDebug(lcStorage).noquote() << "remountReadOnly" << ": not a mount point of its own, left alone:" << path;
         emit error(then);
         return;

@@ -2,6 +2,7 @@
 
 #include "mediatag.h"
 #include "mediauploadjob.h"
+#include "mountpoint.h"
 #include "sharedconstants.h"
 #include "storagelogging.h"
 
@@ -125,8 +126,7 @@ bool UsbStorageMediaListModel::sdcardUsable() const
     // A folder on the root filesystem is no SD card: the card must be mounted
     // there itself, ready and writable.
     const QStorageInfo storage(m_options.sdcardMountPoint);
-    return storage.isValid() && storage.isReady() && !storage.isReadOnly()
-           && storage.rootPath() == m_options.sdcardMountPoint;
+    return isOwnMountPoint(storage, m_options.sdcardMountPoint) && storage.isReady() && !storage.isReadOnly();
 }
 
 void UsbStorageMediaListModel::requestFileUpload()

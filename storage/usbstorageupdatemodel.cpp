@@ -1,5 +1,6 @@
 #include "usbstorageupdatemodel.h"
 
+#include "rebootguard.h"
 #include "sharedconstants.h"
 #include "storagedbus.h"
 #include "storagelogging.h"
@@ -29,7 +30,6 @@ QDBusMessage raucCall(const QString &member)
 
 UsbStorageUpdateModel::Options::Options()
     : rebootProgram(QStringLiteral("/sbin/reboot"))
-    , rebootDisabled(qEnvironmentVariable("DISPLAY_NO_REBOOT") == QLatin1String("1"))
 {
 }
 
@@ -181,7 +181,7 @@ void UsbStorageUpdateModel::onFinishedUpdate(int returnCode)
     // The board restarts whatever RAUC's result: a failed installation leaves
     // the booted slot as it was.
     qCDebug(lcStorage) << "onFinishedUpdate" << " called!!!!" << "result" << returnCode;
-    if (m_options.rebootDisabled) {
+    if (m_options.rebootDisabled.value_or(rebootSuppressed())) {
         qCInfo(lcStorage) << "onFinishedUpdate: DISPLAY_NO_REBOOT=1, not restarting";
         return;
     }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Finds a system update bundle (brevanto/update/rauc_<version>.b) on the
 // stick in use, offers it when its version differs from the running one and,
 // on the user's word, hands it to RAUC on the system bus (published as
@@ -18,7 +20,9 @@ public:
     {
         Options();
         QString rebootProgram;   // "/sbin/reboot"
-        bool rebootDisabled;     // DISPLAY_NO_REBOOT=1: a log line instead
+        // A log line instead of the restart; unset, DISPLAY_NO_REBOOT=1 at
+        // the moment of the restart decides.
+        std::optional<bool> rebootDisabled;
     };
 
     // The bundle a search offers: the greatest version text without letters.

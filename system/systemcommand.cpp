@@ -1,5 +1,6 @@
 #include "systemcommand.h"
 
+#include "rebootguard.h"
 #include "sharedconstants.h"
 #include "systemlogging.h"
 
@@ -27,8 +28,7 @@ QString firstLine(const QString &path)
 SystemCommand::RebootAction SystemCommand::guardedReboot(RebootAction machineReboot)
 {
     return [machineReboot = std::move(machineReboot)] {
-        // A bench on a desk must never restart the desk's machine.
-        if (qEnvironmentVariable("DISPLAY_NO_REBOOT") == QLatin1String("1")) {
+        if (rebootSuppressed()) {
             qCInfo(lcSystem) << "rebootSystem: DISPLAY_NO_REBOOT=1, not restarting the machine";
             return;
         }
