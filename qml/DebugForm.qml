@@ -17,7 +17,7 @@ Item {
     signal brightnessClicked(int percent)
 
     width: 200
-    height: 800
+    height: Style.screenHeight
 
     Rectangle {
         id: background

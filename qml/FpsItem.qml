@@ -16,7 +16,7 @@ Rectangle {
 
     width: 150
     height: 50
-    color: "#000000"
+    color: Style.background
 
     Image {
         id: spinner

@@ -52,7 +52,7 @@ ApplicationWindow {
                 && nextPage !== definesData.securelevelPersonalPinMenu) {
             const children = contentItem.children
             for (let i = 0; i < children.length; ++i) {
-                if (children[i] !== debugMenu)
+                if (children[i] !== debugMenu && children[i] !== fpsHolder)
                     children[i].visible = false
             }
         }
@@ -93,15 +93,19 @@ ApplicationWindow {
             securelevelPinMenu.targetItem = null
             securelevelPinMenu.targetPage = target
             securelevelPinMenu.targetIndex = index
-            if (demoMode)
-                switchView(securelevelPinMenu.pageNumber)
-            else
-                CAN_interface.requestPageChangeCAN(securelevelPinMenu.pageNumber, index)
-        } else if (demoMode) {
-            switchView(target.pageNumber)
+            showPage(securelevelPinMenu.pageNumber, index)
         } else {
-            CAN_interface.requestPageChangeCAN(target.pageNumber, index)
+            showPage(target.pageNumber, index)
         }
+    }
+
+    // In demo mode the display switches pages itself; otherwise it asks the
+    // controller, which answers with the menu message that switches.
+    function showPage(pageNumber, index) {
+        if (demoMode)
+            switchView(pageNumber)
+        else
+            CAN_interface.requestPageChangeCAN(pageNumber, index)
     }
 
     function secure_requestPageChange(next, index) {
@@ -127,8 +131,8 @@ ApplicationWindow {
     }
 
     objectName: "appID"
-    width: 1280
-    height: 800
+    width: Style.screenWidth
+    height: Style.screenHeight
     visible: true
     title: qsTr("brevanto") + trans.emptyString
     flags: definesData.window === 0 ? (Qt.Window | Qt.FramelessWindowHint) : Qt.Window
@@ -315,319 +319,127 @@ ApplicationWindow {
         MenuArea {}
     }
 
-    MenuPage {
+    SettingsMenuPage {
         id: videoMenu
-
-        property alias settings: videoSettings
 
         objectName: "videoMenu"
         pageNumber: definesData.videoMenu
-        parentPage: definesData.mainMenu
-        securelevel: 1
-
-        Settings {
-            id: videoSettings
-
-            objectName: "videoSettings"
-            y: 80
-            pageNumber: videoMenu.pageNumber
-            titelImageLocation: "qrc:/images/bildvideoIcon.png"
-        }
-        MenuArea {}
+        titelImageLocation: "qrc:/images/bildvideoIcon.png"
     }
 
-    MenuPage {
+    SettingsMenuPage {
         id: dateTimeMenu
-
-        property alias settings: dateTimeSettings
 
         objectName: "dateTimeMenu"
         pageNumber: definesData.dateTimeMenu
-        parentPage: definesData.mainMenu
-        securelevel: 1
-
-        Settings {
-            id: dateTimeSettings
-
-            objectName: "dateTimeSettings"
-            y: 80
-            pageNumber: dateTimeMenu.pageNumber
-            titelImageLocation: "qrc:/images/date_timeIcon.png"
-        }
-        MenuArea {}
+        titelImageLocation: "qrc:/images/date_timeIcon.png"
     }
 
-    MenuPage {
+    SettingsMenuPage {
         id: timerLightMenu
-
-        property alias settings: timerLightSettings
 
         objectName: "timerLightMenu"
         pageNumber: definesData.timerLightMenu
-        parentPage: definesData.mainMenu
-        securelevel: 1
-
-        Settings {
-            id: timerLightSettings
-
-            objectName: "timerLightSettings"
-            y: 80
-            pageNumber: timerLightMenu.pageNumber
-            titelImageLocation: "qrc:/images/timerIcon.png"
-        }
-        MenuArea {}
+        titelImageLocation: "qrc:/images/timerIcon.png"
     }
 
-    MenuPage {
+    SettingsMenuPage {
         id: maxTanningMenu
-
-        property alias settings: maxTanningSettings
 
         objectName: "maxTanningMenu"
         pageNumber: definesData.maxTanningMenu
-        parentPage: definesData.mainMenu
         securelevel: 2
-
-        Settings {
-            id: maxTanningSettings
-
-            objectName: "maxTanningSettings"
-            y: 80
-            pageNumber: maxTanningMenu.pageNumber
-            titelImageLocation: "qrc:/images/maxTanningIcon.png"
-        }
-        MenuArea {}
+        titelImageLocation: "qrc:/images/maxTanningIcon.png"
     }
 
-    MenuPage {
+    SettingsMenuPage {
         id: bzhMenu
-
-        property alias settings: bzhSettings
 
         objectName: "bzhMenu"
         pageNumber: definesData.bzhMenu
-        parentPage: definesData.mainMenu
-        securelevel: 1
-
-        Settings {
-            id: bzhSettings
-
-            objectName: "bzhSettings"
-            y: 80
-            pageNumber: bzhMenu.pageNumber
-            titelImageLocation: "qrc:/images/hoursIcon.png"
-        }
-        MenuArea {}
+        titelImageLocation: "qrc:/images/hoursIcon.png"
     }
 
-    MenuPage {
+    SettingsMenuPage {
         id: audioMenu
-
-        property alias settings: audioSettings
 
         objectName: "audioMenu"
         pageNumber: definesData.audioMenu
-        parentPage: definesData.mainMenu
-        securelevel: 1
-
-        Settings {
-            id: audioSettings
-
-            objectName: "audioSettings"
-            y: 80
-            pageNumber: audioMenu.pageNumber
-            titelImageLocation: "qrc:/images/audioIcon.png"
-        }
-        MenuArea {}
+        titelImageLocation: "qrc:/images/audioIcon.png"
     }
 
-    MenuPage {
+    SettingsMenuPage {
         id: bluetoothMenu
-
-        property alias settings: bluetoothSettings
 
         objectName: "bluetoothMenu"
         pageNumber: definesData.bluetoothMenu
-        parentPage: definesData.mainMenu
         securelevel: 2
-
-        Settings {
-            id: bluetoothSettings
-
-            objectName: "bluetoothSettings"
-            y: 80
-            pageNumber: bluetoothMenu.pageNumber
-            titelImageLocation: "qrc:/images/btIcon.png"
-        }
-        MenuArea {}
+        titelImageLocation: "qrc:/images/btIcon.png"
     }
 
-    MenuPage {
+    SettingsMenuPage {
         id: aquaMenu
-
-        property alias settings: aquaSettings
 
         objectName: "aquaMenu"
         pageNumber: definesData.aquaMenu
-        parentPage: definesData.mainMenu
-        securelevel: 1
-
-        Settings {
-            id: aquaSettings
-
-            objectName: "aquaSettings"
-            y: 80
-            pageNumber: aquaMenu.pageNumber
-            titelImageLocation: "qrc:/images/aquaIcon.png"
-        }
-        MenuArea {}
+        titelImageLocation: "qrc:/images/aquaIcon.png"
     }
 
-    MenuPage {
+    SettingsMenuPage {
         id: aromaMenu
-
-        property alias settings: aromaSettings
 
         objectName: "aromaMenu"
         pageNumber: definesData.aromaMenu
-        parentPage: definesData.mainMenu
-        securelevel: 1
-
-        Settings {
-            id: aromaSettings
-
-            objectName: "aromaSettings"
-            y: 80
-            pageNumber: aromaMenu.pageNumber
-            titelImageLocation: "qrc:/images/aromaIcon.png"
-        }
-        MenuArea {}
+        titelImageLocation: "qrc:/images/aromaIcon.png"
     }
 
-    MenuPage {
+    SettingsMenuPage {
         id: kivaroMenu
-
-        property alias settings: kivaroSettings
 
         objectName: "kivaroMenu"
         pageNumber: definesData.kivaroMenu
-        parentPage: definesData.mainMenu
-        securelevel: 1
-
-        Settings {
-            id: kivaroSettings
-
-            objectName: "kivaroSettings"
-            y: 80
-            pageNumber: kivaroMenu.pageNumber
-            titelImageLocation: "qrc:/images/kivaroIcon.png"
-        }
-        MenuArea {}
+        titelImageLocation: "qrc:/images/kivaroIcon.png"
     }
 
-    MenuPage {
+    SettingsMenuPage {
         id: uvMenu
-
-        property alias settings: uvSettings
 
         objectName: "uvMenu"
         pageNumber: definesData.uvMenu
-        parentPage: definesData.mainMenu
         securelevel: 2
-
-        Settings {
-            id: uvSettings
-
-            objectName: "uvSettings"
-            y: 80
-            pageNumber: uvMenu.pageNumber
-            titelImageLocation: "qrc:/images/UVIcon.png"
-        }
-        MenuArea {}
+        titelImageLocation: "qrc:/images/UVIcon.png"
     }
 
-    MenuPage {
+    SettingsMenuPage {
         id: serviceMenu
-
-        property alias settings: serviceSettings
 
         objectName: "serviceMenu"
         pageNumber: definesData.serviceMenu
-        parentPage: definesData.mainMenu
-        securelevel: 1
-
-        Settings {
-            id: serviceSettings
-
-            objectName: "serviceSettings"
-            y: 80
-            pageNumber: serviceMenu.pageNumber
-            titelImageLocation: "qrc:/images/serviceIcon.png"
-        }
-        MenuArea {}
+        titelImageLocation: "qrc:/images/serviceIcon.png"
     }
 
-    MenuPage {
+    SettingsMenuPage {
         id: eventLogMenu
-
-        property alias settings: eventLogSettings
 
         objectName: "eventLogMenu"
         pageNumber: definesData.eventLogMenu
-        parentPage: definesData.mainMenu
-        securelevel: 1
-
-        Settings {
-            id: eventLogSettings
-
-            objectName: "eventLogSettings"
-            y: 80
-            pageNumber: eventLogMenu.pageNumber
-            titelImageLocation: "qrc:/images/eventlogIcon.png"
-        }
-        MenuArea {}
+        titelImageLocation: "qrc:/images/eventlogIcon.png"
     }
 
-    MenuPage {
+    SettingsMenuPage {
         id: airConMenu
-
-        property alias settings: airConSettings
 
         objectName: "airConMenu"
         pageNumber: definesData.airConMenu
-        parentPage: definesData.mainMenu
-        securelevel: 1
-
-        Settings {
-            id: airConSettings
-
-            objectName: "airConSettings"
-            y: 80
-            pageNumber: airConMenu.pageNumber
-            titelImageLocation: "qrc:/images/airconIcon.png"
-        }
-        MenuArea {}
+        titelImageLocation: "qrc:/images/airconIcon.png"
     }
 
-    MenuPage {
+    SettingsMenuPage {
         id: preselectionMenu
-
-        property alias settings: preselectionSettings
 
         objectName: "preselectionMenu"
         pageNumber: definesData.preselectionMenu
-        parentPage: definesData.mainMenu
-        securelevel: 1
-
-        Settings {
-            id: preselectionSettings
-
-            objectName: "preselectionSettings"
-            y: 80
-            pageNumber: preselectionMenu.pageNumber
-            titelImageLocation: "qrc:/images/preselectIcon.png"
-        }
-        MenuArea {}
+        titelImageLocation: "qrc:/images/preselectIcon.png"
     }
 
     SaveChanges {
@@ -687,8 +499,7 @@ ApplicationWindow {
         visible: definesData.debugMode !== 0
     }
 
-    // Page changes hide every child of the window; the frame counter shows
-    // itself again whenever its switch is on.
+    // Page changes leave the frame counter alone: only its switch shows it.
     Item {
         id: fpsHolder
 
@@ -696,10 +507,6 @@ ApplicationWindow {
         width: fpsItem.width
         height: fpsItem.height
         visible: definesData.showFramesPerSecond !== 0
-        onVisibleChanged: {
-            if (!visible)
-                visible = Qt.binding(function() { return definesData.showFramesPerSecond !== 0 })
-        }
 
         FpsItem {
             id: fpsItem

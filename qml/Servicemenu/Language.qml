@@ -6,22 +6,19 @@ LanguageForm {
     id: root
 
     property int pageNumber: 0
-
-    function markGerman(german) {
-        germanFlag.scale = german ? 1.0 : 0.7
-        britishFlag.scale = german ? 0.7 : 1.0
-    }
+    // The language shown as chosen: its flag is drawn full size.
+    property bool german: false
 
     heading.text: qsTr("language servicemenu") + trans.emptyString
-    germanFlag.scale: 0.7
-    britishFlag.scale: 1.0
+    germanFlag.scale: german ? 1.0 : 0.7
+    britishFlag.scale: german ? 0.7 : 1.0
 
     Connections {
         target: root.germanArea
 
         function onClicked() {
             if (appID.demoMode) {
-                root.markGerman(true)
+                root.german = true
                 trans.selectLanguage("de")
             } else {
                 CAN_interface.menuInteraction(definesData.languagePage_language_de)
@@ -34,7 +31,7 @@ LanguageForm {
 
         function onClicked() {
             if (appID.demoMode) {
-                root.markGerman(false)
+                root.german = false
                 trans.selectLanguage("gb")
             } else {
                 CAN_interface.menuInteraction(definesData.languagePage_language_gb)
@@ -47,7 +44,7 @@ LanguageForm {
 
         function onMenuMessageApplied(menuNo, menuChanged, canSecurelevel, language) {
             if (!appID.demoMode)
-                root.markGerman(language === 0)
+                root.german = language === 0
         }
     }
 }

@@ -11,7 +11,7 @@ Item {
     property alias germanArea: germanArea
     property alias britishArea: britishArea
 
-    width: 1280
+    width: Style.screenWidth
     height: 720
 
     Text {

@@ -10,7 +10,7 @@ Item {
     property alias upArrow: upArrow
     property alias downArrow: downArrow
 
-    width: 1280
+    width: Style.screenWidth
     height: 720
 
     Text {

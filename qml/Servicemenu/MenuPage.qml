@@ -8,7 +8,7 @@ MenuPageForm {
     visible: false
     storeButton.visible: appID.settingsValueChanged
     backButton.visible: securelevel !== 0
-    demoModeText.visible: definesData.demoMode !== 0
+    demoModeText.visible: appID.demoMode
     savedText.visible: appID.displaySettingsChangedText
 
     Connections {

@@ -16,8 +16,8 @@ Item {
     property alias demoModeText: demoModeText
     property alias savedText: savedText
 
-    width: 1280
-    height: 800
+    width: Style.screenWidth
+    height: Style.screenHeight
 
     Image {
         anchors.fill: parent

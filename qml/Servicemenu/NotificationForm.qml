@@ -10,13 +10,12 @@ Item {
     property alias bodyText: bodyText
     property alias okButton: okButton
 
-    width: 1280
-    height: 800
+    width: Style.screenWidth
+    height: Style.screenHeight
 
     Rectangle {
         anchors.fill: parent
-        color: "#ffffff"
-        opacity: 0.5
+        color: Style.overlayVeil
 
         // Takes every touch, so nothing beneath can be operated.
         MouseArea {
@@ -31,7 +30,7 @@ Item {
         width: 800
         height: 400
         radius: 10
-        color: "#000000"
+        color: Style.background
 
         Text {
             id: titleText

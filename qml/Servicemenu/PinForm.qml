@@ -16,7 +16,7 @@ Item {
     property alias audioSwitch: audioSwitch
     property alias decoLightSwitch: decoLightSwitch
 
-    width: 1280
+    width: Style.screenWidth
     height: 720
 
     MouseArea {

@@ -42,13 +42,19 @@ SaveChangesForm {
             CAN_interface.menuInteraction(definesData.saveChangesPage_save)
     }
 
-    function discard() {
+    // Also sent again on every countdown tick after the countdown has run
+    // out, until the controller clears its pending flag.
+    function sendDiscard() {
         showResult(qsTr("Discarded"))
-        countdownTimer.stop()
         if (appID.demoMode)
             finishLocally()
         else
             CAN_interface.menuInteraction(definesData.saveChangesPage_discard)
+    }
+
+    function discard() {
+        countdownTimer.stop()
+        sendDiscard()
     }
 
     visible: false
@@ -102,11 +108,7 @@ SaveChangesForm {
                 root.countdownValue -= 1
                 return
             }
-            root.showResult(qsTr("Discarded"))
-            if (appID.demoMode)
-                root.finishLocally()
-            else
-                CAN_interface.menuInteraction(definesData.saveChangesPage_discard)
+            root.sendDiscard()
         }
     }
 

@@ -11,8 +11,8 @@ Rectangle {
     property alias countdownText: countdownText
     property alias resultText: resultText
 
-    width: 1280
-    height: 800
+    width: Style.screenWidth
+    height: Style.screenHeight
     color: Style.background
 
     Image {

@@ -10,13 +10,12 @@ Item {
     property alias heading: heading
     property alias abortArea: abortArea
 
-    width: 1280
-    height: 800
+    width: Style.screenWidth
+    height: Style.screenHeight
 
     Rectangle {
         anchors.fill: parent
-        color: "#ffffff"
-        opacity: 0.5
+        color: Style.overlayVeil
 
         // Takes every touch, so the page beneath cannot be operated.
         MouseArea {

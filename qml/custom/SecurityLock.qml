@@ -30,10 +30,7 @@ Rectangle {
         pinPage.targetItem = control
         pinPage.targetPage = settings ? settings.parent : null
         pinPage.targetIndex = settings ? settings.currentIndex : 0
-        if (appID.demoMode)
-            appID.switchView(pinPage.pageNumber)
-        else
-            CAN_interface.requestPageChangeCAN(pinPage.pageNumber, 0)
+        appID.showPage(pinPage.pageNumber, 0)
     }
 
     anchors.fill: parent
