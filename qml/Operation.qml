@@ -131,9 +131,7 @@ Item {
         "compSubmenu4ImageSourceOn", "compSubmenu1ImageSourceOff", "compSubmenu2ImageSourceOff",
         "compSubmenu3ImageSourceOff", "compSubmenu4ImageSourceOff",
         "compSubmenu1TextSource", "compSubmenu2TextSource", "compSubmenu3TextSource",
-        "compSubmenu4TextSource", "compSubmenu1TextColorOn", "compSubmenu2TextColorOn",
-        "compSubmenu3TextColorOn", "compSubmenu4TextColorOn", "compSubmenu1TextColorOff",
-        "compSubmenu2TextColorOff", "compSubmenu3TextColorOff", "compSubmenu4TextColorOff",
+        "compSubmenu4TextSource",
         "setting", "buttonOn", "buttonOff", "qsState", "qsImageSourceOn", "qsImageSourceOff"
     ]
 
@@ -147,13 +145,10 @@ Item {
     }
 
     onVisibleChanged: {
-        var timeout = screensaverMenu.screensaverTimeout
-        if (visible) {
-            timeout.interval = definesData.screensaver_video_timeout * 1000
-            timeout.restart()
-        } else {
-            timeout.stop()
-        }
+        if (visible)
+            screensaverMenu.restartTimeout()
+        else
+            screensaverMenu.screensaverTimeout.stop()
     }
 
     OperationModel {
@@ -258,7 +253,7 @@ Item {
         y: 627
         width: parent.width
         height: parent.height - y
-        color: "#000000"
+        color: Style.background
         opacity: 0.5
     }
 
@@ -420,9 +415,7 @@ Item {
         anchors.fill: parent
         z: 1000
         onPressed: {
-            var timeout = screensaverMenu.screensaverTimeout
-            timeout.interval = definesData.screensaver_video_timeout * 1000
-            timeout.restart()
+            screensaverMenu.restartTimeout()
             mouse.accepted = false
         }
     }

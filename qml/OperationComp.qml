@@ -75,8 +75,7 @@ Item {
             visible: buttonState !== 0
             label: root.record ? qsTranslate("Operation", root.record["compSubmenu" + (index + 1) + "TextSource"])
                                  + trans.emptyString : ""
-            labelColor: root.record ? root.record["compSubmenu" + (index + 1) + (on ? "TextColorOn" : "TextColorOff")]
-                                    : Style.inactive
+            labelColor: on ? Style.accent : Style.inactive
             switchImage: root.record ? root.record["compSubmenu" + (index + 1) + (on ? "ImageSourceOn" : "ImageSourceOff")]
                                      : ""
             onClicked: root.touchProgram(index + 1)

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "theme"
 
 // A program button or on/off switch on an operation card: a dark field with a
 // label on the left and the switch picture on the right.
@@ -15,7 +16,7 @@ MouseArea {
 
     Rectangle {
         anchors.fill: parent
-        color: "#000000"
+        color: Style.background
         opacity: 0.7
     }
 

@@ -26,13 +26,18 @@ ScreensaverFormular {
         return definesData.screensaver_video_timeout * 1000
     }
 
+    // Starts the full waiting time anew: every touch or busy page calls this.
+    function restartTimeout() {
+        screensaverTimeout.interval = fullTimeout()
+        screensaverTimeout.restart()
+    }
+
     function mediaUrl(name) {
         return "file://" + definesData.sdcard_media_path + name
     }
 
     function leaveScreensaver() {
-        screensaverTimeout.interval = fullTimeout()
-        screensaverTimeout.restart()
+        restartTimeout()
         if (definesData.demoMode !== 0)
             appID.switchView(definesData.operationMenu)
         else

@@ -27,8 +27,6 @@
 //   subPages    [{ name, titel, index (optional, default: position),
 //                  when (optional: registry key that must be non-zero) }]
 
-var context = "SettingsCatalogue"
-
 // ---------------------------------------------------------------- constructors
 
 function control(document, area, titel, level) {

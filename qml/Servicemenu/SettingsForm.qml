@@ -14,7 +14,7 @@ Item {
     property alias quickviewList: quickviewList
     property alias quickviewPathView: quickviewPathView
 
-    width: 1280
+    width: Style.screenWidth
     height: 720
 
     Text {
@@ -22,7 +22,7 @@ Item {
         objectName: "settingsHeadline"
         x: 0
         y: 40
-        width: 1280
+        width: Style.screenWidth
         height: 70
         color: Style.text
         font.pixelSize: 50

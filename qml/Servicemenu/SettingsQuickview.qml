@@ -12,23 +12,13 @@ SettingsQuickviewForm {
     readonly property bool current: settingsPage
                                      && settingsPage.settingsCompPathView.currentIndex === position
 
-    function updateTitle() {
-        label.text = model ? model.titel(position) : ""
-    }
-
     objectName: "quickviewTile" + position
     color: current ? Style.tileCurrent : Style.separator
+    label.text: (model ? model.titel(position) : "") + trans.emptyString
     label.color: current ? Style.tileCurrentText : Style.text
     rotation3d.angle: PathView.angle === undefined ? 0 : PathView.angle
     rotation3d.origin.x: PathView.origin === undefined ? 0 : PathView.origin
     scale: PathView.scale === undefined ? 1 : PathView.scale
 
     touchArea.onClicked: settingsPage.showSubPage(position)
-
-    Connections {
-        target: trans
-        function onLanguageChanged() { root.updateTitle() }
-    }
-
-    Component.onCompleted: updateTitle()
 }

@@ -36,7 +36,7 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 8
-        color: "red"
+        color: Style.alarm
         font.pixelSize: 24
         visible: false
     }

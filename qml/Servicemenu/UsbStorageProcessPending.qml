@@ -28,9 +28,7 @@ UsbStorageProcessPendingForm {
         triggeredOnStart: true
         onTriggered: {
             menuTimeoutTimer.restart()
-            var timeout = screensaverMenu.screensaverTimeout
-            timeout.interval = definesData.screensaver_video_timeout * 1000
-            timeout.restart()
+            screensaverMenu.restartTimeout()
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "format.js" as Format
 
 // Date editor. Each arrow sends its element identifier; the controller's
 // answer is shown. In demonstration mode the date counts locally.
@@ -25,10 +26,6 @@ DatumForm {
     readonly property string monthText: monthDrum.shownText
     readonly property string yearText: yearDrum.shownText
 
-    function twoDigits(number) {
-        return number < 10 ? "0" + number : String(number)
-    }
-
     // One step of a local counter: up wraps past the highest value back to 1,
     // down stops at 1.
     function count(value, up, highest) {
@@ -46,13 +43,13 @@ DatumForm {
         appID.settingsValueChanged = true
         if (field === "day") {
             demoMode_dayValue = count(demoMode_dayValue, up, 31)
-            dayDrum.value = twoDigits(demoMode_dayValue)
+            dayDrum.value = Format.twoDigits(demoMode_dayValue)
         } else if (field === "month") {
             demoMode_monthValue = count(demoMode_monthValue, up, 12)
-            monthDrum.value = twoDigits(demoMode_monthValue)
+            monthDrum.value = Format.twoDigits(demoMode_monthValue)
         } else {
             demoMode_yearValue = count(demoMode_yearValue, up, 99)
-            yearDrum.value = twoDigits(demoMode_yearValue)
+            yearDrum.value = Format.twoDigits(demoMode_yearValue)
         }
     }
 

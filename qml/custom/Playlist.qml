@@ -10,6 +10,10 @@ PlaylistForm {
     property string titel
     property ListModel listModel
 
+    // Recomputed whenever the number of entries changes; moves keep the
+    // maker's files on top, so they never change it.
+    readonly property int firstUserVideo: listModel && listModel.count >= 0 ? getFirstUserVideo() : -1
+
     // Index of the first entry that is not a maker file, or the last index
     // when every entry is one.
     function getFirstUserVideo() {
@@ -24,15 +28,11 @@ PlaylistForm {
 
     listView.model: listModel
     listView.delegate: PlaylistRow {
-        // Re-evaluated whenever the list changes, since a move can turn a
-        // user entry into the first one.
-        readonly property int firstUserVideo: root.listModel.count >= 0 ? root.getFirstUserVideo() : 0
-
         objectName: "playlistRow_" + model.filename
         width: ListView.view.width
         filename: model.filename
-        upVisible: index > firstUserVideo
-        downVisible: index >= firstUserVideo && index < root.listModel.count - 1
+        upVisible: index > root.firstUserVideo
+        downVisible: index >= root.firstUserVideo && index < root.listModel.count - 1
         onMoveUp: root.listModel.move(index, index - 1, 1)
         onMoveDown: root.listModel.move(index, index + 1, 1)
     }

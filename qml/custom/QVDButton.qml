@@ -39,22 +39,17 @@ QVDButtonForm {
         if (demo)
             appID.settingsValueChanged = true
         if (holdForPress)
-            holdTimer.restart()
-        else if (demo)
+            return
+        if (demo)
             buttonOn = !buttonOn
         else
             CAN_interface.menuInteraction(buttonPressedVariableID)
     }
-    button.onReleased: holdTimer.stop()
-    button.onCanceled: holdTimer.stop()
-    button.onExited: holdTimer.stop()
 
-    Timer {
-        id: holdTimer
-        interval: 2000
-        onTriggered: {
-            if (!root.button.pressed)
-                return
+    HoldTimer {
+        area: root.button
+        active: root.holdForPress
+        onHeld: {
             if (definesData.demoMode !== 0) {
                 root.buttonOn = !root.buttonOn
                 appID.blockNavigation = root.buttonOn

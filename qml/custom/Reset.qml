@@ -17,17 +17,10 @@ ResetForm {
     button.enabled: buttonCANID !== 0
     buttonImage.source: button.pressed ? "qrc:///images/Reset_Button_an.png"
                                        : "qrc:///images/Reset_Button_aus.png"
-    button.onPressed: holdTimer.restart()
-    button.onReleased: holdTimer.stop()
-    button.onCanceled: holdTimer.stop()
-    button.onExited: holdTimer.stop()
 
-    Timer {
-        id: holdTimer
-        interval: 2000
-        onTriggered: {
-            if (!root.button.pressed)
-                return
+    HoldTimer {
+        area: root.button
+        onHeld: {
             if (definesData.demoMode === 0) {
                 CAN_interface.menuInteraction(root.buttonCANID)
             } else {

@@ -45,22 +45,14 @@ SpezialItemForm {
                                        : "qrc:///images/Start_Button_aus.png"
     valueLabel.visible: showText
     button.onPressed: {
-        if (holdForPress)
-            holdTimer.restart()
-        else
+        if (!holdForPress)
             run(false)
     }
-    button.onReleased: holdTimer.stop()
-    button.onCanceled: holdTimer.stop()
-    button.onExited: holdTimer.stop()
 
-    Timer {
-        id: holdTimer
-        interval: 2000
-        onTriggered: {
-            if (root.button.pressed)
-                root.run(true)
-        }
+    HoldTimer {
+        area: root.button
+        active: root.holdForPress
+        onHeld: root.run(true)
     }
 
     Timer {

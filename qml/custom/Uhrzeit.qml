@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "format.js" as Format
 
 // Clock-time editor for the bed's clock and the weekly timers. Each arrow
 // sends its element identifier; the controller's answer is shown, "--" for a
@@ -22,10 +23,6 @@ UhrzeitForm {
     readonly property string hourText: hourDrum.shownText
     readonly property string minuteText: minuteDrum.shownText
 
-    function twoDigits(number) {
-        return number < 10 ? "0" + number : String(number)
-    }
-
     // The controller reports an unset time as 24 hours or 60 minutes and more.
     function clockText(text, limit) {
         return Number(text) >= limit ? "--" : text
@@ -40,10 +37,10 @@ UhrzeitForm {
         appID.settingsValueChanged = true
         if (hour) {
             demoMode_hourValue = (demoMode_hourValue + (up ? 1 : 23)) % 24
-            hourDrum.value = twoDigits(demoMode_hourValue)
+            hourDrum.value = Format.twoDigits(demoMode_hourValue)
         } else {
             demoMode_minuteValue = (demoMode_minuteValue + (up ? 1 : 59)) % 60
-            minuteDrum.value = twoDigits(demoMode_minuteValue)
+            minuteDrum.value = Format.twoDigits(demoMode_minuteValue)
         }
     }
 
@@ -64,17 +61,10 @@ UhrzeitForm {
 
     resetArea.visible: resetCANID !== 0
     resetArea.enabled: resetCANID !== 0
-    resetArea.onPressed: resetTimer.restart()
-    resetArea.onReleased: resetTimer.stop()
-    resetArea.onCanceled: resetTimer.stop()
-    resetArea.onExited: resetTimer.stop()
 
-    Timer {
-        id: resetTimer
-        interval: 2000
-        onTriggered: {
-            if (!root.resetArea.pressed)
-                return
+    HoldTimer {
+        area: root.resetArea
+        onHeld: {
             if (definesData.demoMode === 0) {
                 CAN_interface.menuInteraction(root.resetCANID)
             } else {

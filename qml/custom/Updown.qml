@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "format.js" as Format
 
 // A setting shown as a value with up and down arrows. The arrows send their
 // element identifiers; the value shown is what the controller sends back.
@@ -18,10 +19,6 @@ UpdownForm {
     property int demoMode_value: 1
     readonly property string valueText: drum.shownText
 
-    function twoDigits(number) {
-        return number < 10 ? "0" + number : String(number)
-    }
-
     function step(up) {
         directionUp = up
         if (definesData.demoMode === 0) {
@@ -31,7 +28,7 @@ UpdownForm {
         appID.settingsValueChanged = true
         demoMode_value = up ? (demoMode_value >= 99 ? 0 : demoMode_value + 1)
                             : (demoMode_value <= 0 ? 99 : demoMode_value - 1)
-        drum.value = twoDigits(demoMode_value)
+        drum.value = Format.twoDigits(demoMode_value)
     }
 
     titleText.text: titel

@@ -1,0 +1,31 @@
+import QtQuick 2.15
+
+// Press-and-hold guard for buttons that must not act on a mere touch: starts
+// when the area is pressed, is dropped when the finger lifts or leaves, and
+// emits held() only if the area is still pressed after the hold time.
+Timer {
+    id: root
+
+    property MouseArea area
+    // Off: a press does not start the hold (the owner acts on the press itself).
+    property bool active: true
+
+    signal held()
+
+    interval: 2000
+    onTriggered: {
+        if (area && area.pressed)
+            held()
+    }
+
+    property Connections areaWatcher: Connections {
+        target: root.area
+        function onPressed() {
+            if (root.active)
+                root.restart()
+        }
+        function onReleased() { root.stop() }
+        function onCanceled() { root.stop() }
+        function onExited() { root.stop() }
+    }
+}
