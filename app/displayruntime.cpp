@@ -30,7 +30,8 @@ static void initResources()
 
 static void setApplicationFont()
 {
-    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto/Roboto-Regular.ttf"));
+    const int id =
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto/Roboto-Regular.ttf"));
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) {
         qCWarning(lcStartup) << "Roboto not available, keeping the platform font";
@@ -57,8 +58,8 @@ DisplayRuntime::DisplayRuntime(const Options &options)
         // The program with its argument list, no shell; the outcome is not awaited.
         QProcess mixer;
         mixer.setProgram(QStringLiteral("amixer"));
-        mixer.setArguments({QStringLiteral("sset"), QStringLiteral("Headphone,0"),
-                            QStringLiteral("100%")});
+        mixer.setArguments(
+            {QStringLiteral("sset"), QStringLiteral("Headphone,0"), QStringLiteral("100%")});
         mixer.startDetached();
     }
 
@@ -90,8 +91,10 @@ DisplayRuntime::DisplayRuntime(const Options &options)
     m_usbStorageHandler = std::make_unique<UsbStorageHandler>();
     m_usbStorageMediaFiles = std::make_unique<UsbStorageMediaListModel>();
     m_usbStorageUpdateFile = std::make_unique<UsbStorageUpdateModel>();
-    context->setContextProperty(QStringLiteral("usbStorageMediaFiles"), m_usbStorageMediaFiles.get());
-    context->setContextProperty(QStringLiteral("usbStorageUpdateFile"), m_usbStorageUpdateFile.get());
+    context->setContextProperty(QStringLiteral("usbStorageMediaFiles"),
+                                m_usbStorageMediaFiles.get());
+    context->setContextProperty(QStringLiteral("usbStorageUpdateFile"),
+                                m_usbStorageUpdateFile.get());
     m_usbStorageHandler->start();
     UsbStorageMediaListModel *mediaFiles = m_usbStorageMediaFiles.get();
     UsbStorageUpdateModel *updateFile = m_usbStorageUpdateFile.get();

@@ -23,9 +23,9 @@ class DisplayRuntime
 public:
     struct Options
     {
-        bool startMixer = true;               // the detached amixer call
-        QString registryOverrides;            // DISPLAY_REGISTRY
-        QString translationDirectory;         // empty: i18n/ beside the executable
+        bool startMixer = true;       // the detached amixer call
+        QString registryOverrides;    // DISPLAY_REGISTRY
+        QString translationDirectory; // empty: i18n/ beside the executable
     };
 
     explicit DisplayRuntime(const Options &options);

@@ -30,7 +30,8 @@ int main(int argc, char *argv[])
         out << "    Q_PROPERTY(QVariant " << entry.key << " READ get_" << entry.key << " WRITE set_"
             << entry.key << " NOTIFY " << entry.key << "Changed)\n";
     }
-    out << "\npublic:\n    explicit RegistryData(QObject *parent = nullptr) : QObject(parent) {}\n\n";
+    out << "\npublic:\n    explicit RegistryData(QObject *parent = nullptr) : QObject(parent) "
+           "{}\n\n";
     for (const RegistryEntry &entry : entries) {
         out << "    QVariant get_" << entry.key << "() const { return m_" << entry.key << "; }\n"
             << "    void set_" << entry.key << "(const QVariant &v) { assign(m_" << entry.key
@@ -42,10 +43,13 @@ int main(int argc, char *argv[])
     for (const RegistryEntry &entry : entries)
         out << "    void " << entry.key << "Changed();\n";
     out << "\nprivate:\n"
-           "    void assign(QVariant &slot, const QVariant &value, void (RegistryData::*changed)(),\n"
+           "    void assign(QVariant &slot, const QVariant &value, void "
+           "(RegistryData::*changed)(),\n"
            "                const QString &key)\n    {\n"
-           "        if (slot == value && slot.userType() == value.userType())\n            return;\n"
-           "        slot = value;\n        emit(this->*changed)();\n        emit valueWritten(key, value);\n    }\n\n";
+           "        if (slot == value && slot.userType() == value.userType())\n            "
+           "return;\n"
+           "        slot = value;\n        emit(this->*changed)();\n        emit valueWritten(key, "
+           "value);\n    }\n\n";
     for (const RegistryEntry &entry : entries)
         out << "    QVariant m_" << entry.key << ";\n";
     out << "};\n";
@@ -57,7 +61,8 @@ int main(int argc, char *argv[])
     if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes)
         return 0;
     file.close();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size()) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }

@@ -2,18 +2,23 @@
 
 #include "defines.h"
 
-
 namespace RegistryOverrides {
 
 QStringList behaviourSwitches()
 {
     return {
-        QStringLiteral("demoMode"),          QStringLiteral("debugMode"),
-        QStringLiteral("exitButton"),        QStringLiteral("window"),
-        QStringLiteral("quickMenuEntrance"), QStringLiteral("canTimeoutError"),
-        QStringLiteral("eerAdjustment"),     QStringLiteral("screensaverEnable"),
-        QStringLiteral("showFramesPerSecond"), QStringLiteral("screensaver_video_timeout"),
-        QStringLiteral("sdcard_media_path"), QStringLiteral("demoPin"),
+        QStringLiteral("demoMode"),
+        QStringLiteral("debugMode"),
+        QStringLiteral("exitButton"),
+        QStringLiteral("window"),
+        QStringLiteral("quickMenuEntrance"),
+        QStringLiteral("canTimeoutError"),
+        QStringLiteral("eerAdjustment"),
+        QStringLiteral("screensaverEnable"),
+        QStringLiteral("showFramesPerSecond"),
+        QStringLiteral("screensaver_video_timeout"),
+        QStringLiteral("sdcard_media_path"),
+        QStringLiteral("demoPin"),
         QStringLiteral("debugToggleCode"),
     };
 }
@@ -27,13 +32,15 @@ QStringList apply(const QString &list, Defines &defines)
         const QString pair = rawPair.trimmed();
         const int equals = pair.indexOf(QLatin1Char('='));
         if (equals <= 0) {
-            errors << QStringLiteral("DISPLAY_REGISTRY: ignoring \"%1\": expected key=value").arg(pair);
+            errors << QStringLiteral("DISPLAY_REGISTRY: ignoring \"%1\": expected key=value")
+                          .arg(pair);
             continue;
         }
         const QString key = pair.left(equals).trimmed();
         const QString text = pair.mid(equals + 1).trimmed();
         if (!allowed.contains(key)) {
-            errors << QStringLiteral("DISPLAY_REGISTRY: ignoring \"%1\": not a behaviour switch (%2)")
+            errors << QStringLiteral(
+                          "DISPLAY_REGISTRY: ignoring \"%1\": not a behaviour switch (%2)")
                           .arg(key, allowed.join(QLatin1String(", ")));
             continue;
         }
@@ -45,7 +52,8 @@ QStringList apply(const QString &list, Defines &defines)
         bool ok = false;
         const int number = text.toInt(&ok);
         if (!ok) {
-            errors << QStringLiteral("DISPLAY_REGISTRY: ignoring \"%1\": \"%2\" is not a whole number")
+            errors << QStringLiteral(
+                          "DISPLAY_REGISTRY: ignoring \"%1\": \"%2\" is not a whole number")
                           .arg(key, text);
             continue;
         }

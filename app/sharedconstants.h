@@ -15,7 +15,8 @@ const QStringList mediaNameFilters = {QStringLiteral("*.jpg"), QStringLiteral("*
 const QString updateBundlePrefix = QStringLiteral("rauc_");
 const QString updateBundleSuffix = QStringLiteral(".b");
 const QString updateFolder = QStringLiteral("/brevanto/update/");
-const QStringList updateBundleNameFilter = {updateBundlePrefix + QLatin1Char('*') + updateBundleSuffix};
+const QStringList updateBundleNameFilter = {updateBundlePrefix + QLatin1Char('*') +
+                                            updateBundleSuffix};
 const QString softwareVersion = QStringLiteral("20210122");
 
 } // namespace

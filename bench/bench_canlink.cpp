@@ -37,7 +37,7 @@ constexpr double busLimitWorst = 7407.0;
 
 double threadCpuSeconds()
 {
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
@@ -83,20 +83,26 @@ struct Load
 
 QVector<Load> loads(const Defines &registry)
 {
-    const auto id = [&registry](const char *key) { return registry.value(QString::fromLatin1(key)); };
+    const auto id = [&registry](const char *key) {
+        return registry.value(QString::fromLatin1(key));
+    };
     QVector<Load> result;
-    result.append(Load{"operation", {message({2, 0x82, 0x28, 0x06, 0, 1, 1, 0})}});
-    result.append(Load{"menu", {message({4, 10, 0, 0, 1, 0, 1, 0})}});
-    result.append(Load{"value, plain rule", {valueMessage(id("audio_volumeTanning_value"), 17)}});
-    result.append(Load{"value, rule found first", {valueMessage(id("pinPage_menuPinL1_value"), 42)}});
-    result.append(Load{"value, rule found last", {valueMessage(id("service_identification_VariantCode2_value"), 42)}});
-    result.append(Load{"event log line", {message({6, 3, 8, 5, 0x2A, 0x2F, 0, 42}), message({7, 3, 12, 7, 0, 0, 0, 1})}});
-    Load page{"settings page mix", {message({4, 10, 0, 0, 1, 0, 1, 0})}};
+    result.append(Load {"operation", {message({2, 0x82, 0x28, 0x06, 0, 1, 1, 0})}});
+    result.append(Load {"menu", {message({4, 10, 0, 0, 1, 0, 1, 0})}});
+    result.append(Load {"value, plain rule", {valueMessage(id("audio_volumeTanning_value"), 17)}});
+    result.append(
+        Load {"value, rule found first", {valueMessage(id("pinPage_menuPinL1_value"), 42)}});
+    result.append(Load {"value, rule found last",
+                        {valueMessage(id("service_identification_VariantCode2_value"), 42)}});
+    result.append(
+        Load {"event log line",
+              {message({6, 3, 8, 5, 0x2A, 0x2F, 0, 42}), message({7, 3, 12, 7, 0, 0, 0, 1})}});
+    Load page {"settings page mix", {message({4, 10, 0, 0, 1, 0, 1, 0})}};
     const char *const values[] = {"audio_volumeTanning_value", "audio_volumeStandby_value",
-                                  "audio_volumeMax_value", "audio_volumeVocara_value",
-                                  "audio_volumeStudio_value", "audio_eqMp3Treble_value",
-                                  "audio_language_value", "audio_musicSourceNonstop_value",
-                                  "audio_bcdPulseCode_value", "audio_mp3internal_value"};
+                                  "audio_volumeMax_value",     "audio_volumeVocara_value",
+                                  "audio_volumeStudio_value",  "audio_eqMp3Treble_value",
+                                  "audio_language_value",      "audio_musicSourceNonstop_value",
+                                  "audio_bcdPulseCode_value",  "audio_mp3internal_value"};
     for (int i = 0; i < 3; ++i) {
         for (const char *key : values)
             page.cycle.append(valueMessage(id(key), quint32(i)));
@@ -116,15 +122,17 @@ public:
     {
         m_thread.start();
         run([this] {
-            m_device.reset(QCanBus::instance()->createDevice(QStringLiteral("virtualcan"), busAddress(m_port)));
+            m_device.reset(QCanBus::instance()->createDevice(QStringLiteral("virtualcan"),
+                                                             busAddress(m_port)));
             connectAndWait(m_device.get());
-            QObject::connect(m_device.get(), &QCanBusDevice::framesReceived, m_device.get(), [this] {
-                while (m_device->framesAvailable()) {
-                    const QCanBusFrame frame = m_device->readFrame();
-                    if (onFrame)
-                        onFrame(frame);
-                }
-            });
+            QObject::connect(m_device.get(), &QCanBusDevice::framesReceived, m_device.get(),
+                             [this] {
+                                 while (m_device->framesAvailable()) {
+                                     const QCanBusFrame frame = m_device->readFrame();
+                                     if (onFrame)
+                                         onFrame(frame);
+                                 }
+                             });
         });
     }
     ~Controller()
@@ -238,17 +246,18 @@ struct Receivers
             characters += a + b + c + d;
         });
         QObject::connect(&link, &CANinterface::tanningEndSignal, [this](bool) { ++delivered; });
-        QObject::connect(&link, &CANinterface::canVariableValueMessage, [this](int, const QString &t) {
-            ++delivered;
-            characters += t.size();
-            if (onValue)
-                onValue();
-        });
+        QObject::connect(&link, &CANinterface::canVariableValueMessage,
+                         [this](int, const QString &t) {
+                             ++delivered;
+                             characters += t.size();
+                             if (onValue)
+                                 onValue();
+                         });
         QObject::connect(&link, &CANinterface::operationCompStateSignal,
                          [this](const QString &n, uchar, uchar, uchar, uchar, uchar, bool, uchar) {
-            ++delivered;
-            characters += n.size();
-        });
+                             ++delivered;
+                             characters += n.size();
+                         });
         QObject::connect(&link, &CANinterface::operationCompVisableSignal,
                          [this](bool, bool, bool, bool, bool, bool) { ++delivered; });
         QObject::connect(&link, &CANinterface::serviceModeSignal, [this](const QString &t) {
@@ -257,9 +266,9 @@ struct Receivers
         });
         QObject::connect(&link, &CANinterface::canEventlog1Message,
                          [this](int, const QString &a, const QString &b, const QString &c) {
-            ++delivered;
-            characters += a.size() + b.size() + c.size();
-        });
+                             ++delivered;
+                             characters += a.size() + b.size() + c.size();
+                         });
         QObject::connect(&link, &CANinterface::canEventlog2Message, [this](int, const QString &t) {
             ++delivered;
             characters += t.size();
@@ -289,7 +298,8 @@ double decodeRate(Defines &registry, const Load &load, int frames)
 
 // The whole path: frames written by the controller, carried by virtualcan,
 // read, decoded and delivered in the display's thread.
-double busRate(Defines &registry, Controller &controller, quint16 port, const Load &load, int frames)
+double busRate(Defines &registry, Controller &controller, quint16 port, const Load &load,
+               int frames)
 {
     CANinterface link(registry);
     link.setBacklightPath(QStringLiteral("/dev/null"));
@@ -304,18 +314,29 @@ double busRate(Defines &registry, Controller &controller, quint16 port, const Lo
     // The last frame is a value the receivers recognise.
     const quint32 markerId = 0xfffe;
     bool done = false;
-    QObject::connect(&link, &CANinterface::canVariableValueMessage, [&done, markerId](int id, const QString &) {
-        if (quint32(id) == markerId)
-            done = true;
-    });
+    QObject::connect(&link, &CANinterface::canVariableValueMessage,
+                     [&done, markerId](int id, const QString &) {
+                         if (quint32(id) == markerId)
+                             done = true;
+                     });
 
     double start = -1;
-    QObject::connect(&link, &CANinterface::canMenuMessage, [&start] { if (start < 0) start = threadCpuSeconds(); });
-    QObject::connect(&link, &CANinterface::canVariableValueMessage, [&start] { if (start < 0) start = threadCpuSeconds(); });
-    QObject::connect(&link, &CANinterface::canEventlog1Message, [&start] { if (start < 0) start = threadCpuSeconds(); });
+    QObject::connect(&link, &CANinterface::canMenuMessage, [&start] {
+        if (start < 0)
+            start = threadCpuSeconds();
+    });
+    QObject::connect(&link, &CANinterface::canVariableValueMessage, [&start] {
+        if (start < 0)
+            start = threadCpuSeconds();
+    });
+    QObject::connect(&link, &CANinterface::canEventlog1Message, [&start] {
+        if (start < 0)
+            start = threadCpuSeconds();
+    });
 
-    sendPaced(controller, frames, [&load](int n) { return load.cycle.at(n % load.cycle.size()); },
-              valueMessage(markerId, 1));
+    sendPaced(
+        controller, frames, [&load](int n) { return load.cycle.at(n % load.cycle.size()); },
+        valueMessage(markerId, 1));
 
     QElapsedTimer wall;
     wall.start();
@@ -333,7 +354,7 @@ double busRate(Defines &registry, Controller &controller, quint16 port, const Lo
 double readOnlyRate(Controller &controller, quint16 port, int frames)
 {
     std::unique_ptr<QCanBusDevice> device(
-            QCanBus::instance()->createDevice(QStringLiteral("virtualcan"), busAddress(port)));
+        QCanBus::instance()->createDevice(QStringLiteral("virtualcan"), busAddress(port)));
     connectAndWait(device.get());
 
     int received = 0;
@@ -360,16 +381,20 @@ int reception(int frames)
     const quint16 port = 40010;
     Controller controller(port);
 
-    std::printf("CAN link reception, %d frames per kind; frames per CPU second of the GUI thread\n", frames);
+    std::printf("CAN link reception, %d frames per kind; frames per CPU second of the GUI thread\n",
+                frames);
     std::printf("(bus limit at 1 Mbit/s: %.0f frames/s, worst case %.0f; goal 200 x = %.0f)\n\n",
                 busLimit, busLimitWorst, 200 * busLimit);
     const double baseline = readOnlyRate(controller, port, frames);
-    std::printf("%-28s %14s %9s %14.0f %9.1f\n\n", "virtualcan, read only", "-", "-", baseline, baseline / busLimit);
-    std::printf("%-28s %14s %9s %14s %9s\n", "frames", "decode only", "x limit", "over the bus", "x limit");
+    std::printf("%-28s %14s %9s %14.0f %9.1f\n\n", "virtualcan, read only", "-", "-", baseline,
+                baseline / busLimit);
+    std::printf("%-28s %14s %9s %14s %9s\n", "frames", "decode only", "x limit", "over the bus",
+                "x limit");
     for (const Load &load : loads(registry)) {
         const double decode = decodeRate(registry, load, frames);
         const double bus = busRate(registry, controller, port, load, frames);
-        std::printf("%-28s %14.0f %9.1f %14.0f %9.1f\n", load.name, decode, decode / busLimit, bus, bus / busLimit);
+        std::printf("%-28s %14.0f %9.1f %14.0f %9.1f\n", load.name, decode, decode / busLimit, bus,
+                    bus / busLimit);
         std::fflush(stdout);
     }
     return 0;
@@ -450,15 +475,21 @@ int keepAlive(int seconds, int framesPerSecond)
     }
     std::sort(offsets.begin(), offsets.end());
     const auto percentile = [&offsets](double p) {
-        return offsets.isEmpty() ? 0.0 : offsets.at(std::min(int(p * offsets.size()), offsets.size() - 1));
+        return offsets.isEmpty()
+                   ? 0.0
+                   : offsets.at(std::min(int(p * offsets.size()), offsets.size() - 1));
     };
-    std::printf("Keep-alive under controller load (%d frames/s for %d s, %lld frames sent, %lld delivered)\n",
+    std::printf("Keep-alive under controller load (%d frames/s for %d s, %lld frames sent, %lld "
+                "delivered)\n",
                 perMillisecond * 1000, seconds, sentFrames, receivers.delivered);
-    std::printf("display thread busy %.0f %% of the time; longest gap of a 10 ms heartbeat %.1f ms, "
-                "with %.1f ms CPU of the thread in it\n", busy * 100, longestBeatGap, cpuInLongestGap);
-    std::printf("ticks: %d  distance from 250 ms: median %.2f ms, p99 %.2f ms, max %.2f ms; largest gap %.1f ms\n",
-                int(ticks.size()), percentile(0.5), percentile(0.99), offsets.isEmpty() ? 0.0 : offsets.constLast(),
-                largestGap);
+    std::printf(
+        "display thread busy %.0f %% of the time; longest gap of a 10 ms heartbeat %.1f ms, "
+        "with %.1f ms CPU of the thread in it\n",
+        busy * 100, longestBeatGap, cpuInLongestGap);
+    std::printf("ticks: %d  distance from 250 ms: median %.2f ms, p99 %.2f ms, max %.2f ms; "
+                "largest gap %.1f ms\n",
+                int(ticks.size()), percentile(0.5), percentile(0.99),
+                offsets.isEmpty() ? 0.0 : offsets.constLast(), largestGap);
     std::printf("goal: p99 within 20 ms, no gap over 500 ms: %s\n",
                 percentile(0.99) <= 20 && largestGap <= 500 ? "met" : "NOT met");
     return 0;
@@ -476,6 +507,8 @@ int main(int argc, char *argv[])
     if (mode == QLatin1String("keepalive"))
         return keepAlive(args.value(2, QStringLiteral("60")).toInt(),
                          args.value(3, QString::number(int(busLimitWorst))).toInt());
-    std::fprintf(stderr, "usage: bench_canlink reception [frames] | keepalive [seconds [frames per second]]\n");
+    std::fprintf(
+        stderr,
+        "usage: bench_canlink reception [frames] | keepalive [seconds [frames per second]]\n");
     return 2;
 }

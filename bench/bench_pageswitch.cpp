@@ -62,16 +62,22 @@ public:
     explicit FrameClock(QQuickWindow *window)
     {
         m_clock.start();
-        connect(window, &QQuickWindow::afterSynchronizing, this, [this] {
-            if (m_changed.exchange(false)) {
-                m_syncedAt.store(m_clock.nsecsElapsed());
-                m_synced.store(true);
-            }
-        }, Qt::DirectConnection);
-        connect(window, &QQuickWindow::frameSwapped, this, [this] {
-            if (m_synced.exchange(false))
-                m_swappedAt.store(m_clock.nsecsElapsed());
-        }, Qt::DirectConnection);
+        connect(
+            window, &QQuickWindow::afterSynchronizing, this,
+            [this] {
+                if (m_changed.exchange(false)) {
+                    m_syncedAt.store(m_clock.nsecsElapsed());
+                    m_synced.store(true);
+                }
+            },
+            Qt::DirectConnection);
+        connect(
+            window, &QQuickWindow::frameSwapped, this,
+            [this] {
+                if (m_synced.exchange(false))
+                    m_swappedAt.store(m_clock.nsecsElapsed());
+            },
+            Qt::DirectConnection);
     }
 
     qint64 now() const { return m_clock.nsecsElapsed(); }
@@ -105,10 +111,10 @@ public slots:
 
 private:
     QElapsedTimer m_clock;
-    std::atomic<bool> m_changed{false};
-    std::atomic<bool> m_synced{false};
-    std::atomic<qint64> m_swappedAt{-1};
-    std::atomic<qint64> m_syncedAt{-1};
+    std::atomic<bool> m_changed {false};
+    std::atomic<bool> m_synced {false};
+    std::atomic<qint64> m_swappedAt {-1};
+    std::atomic<qint64> m_syncedAt {-1};
     qint64 m_changedAt = -1;
     qint64 m_receivedAt = -1;
     qint64 m_handledAt = -1;
@@ -156,8 +162,8 @@ DisplayFigures measureDisplay(int switches)
     UiHarness ui(port);
     if (!ui.start())
         return f;
-    const int pages[] = {ui.key("pinMenu"), ui.key("mainMenu"), ui.key("languageMenu"),
-                         ui.key("audioMenu"), ui.key("serviceMenu"), ui.key("mainMenu"),
+    const int pages[] = {ui.key("pinMenu"),     ui.key("mainMenu"),    ui.key("languageMenu"),
+                         ui.key("audioMenu"),   ui.key("serviceMenu"), ui.key("mainMenu"),
                          ui.key("dateTimeMenu")};
     // Every page once, so first-show costs (textures, glyphs) stay out.
     for (int page : pages) {
@@ -172,8 +178,8 @@ DisplayFigures measureDisplay(int switches)
     QObject::connect(ui.backend("CAN_interface"), SIGNAL(tanningEndSignal(bool)), &clock,
                      SLOT(received()));
     QObject::connect(ui.window(), SIGNAL(currentPageChanged()), &clock, SLOT(changed()));
-    QObject::connect(ui.backend("CAN_interface"), SIGNAL(canMenuMessage(int,int,int,int)), &clock,
-                     SLOT(handled()));
+    QObject::connect(ui.backend("CAN_interface"), SIGNAL(canMenuMessage(int, int, int, int)),
+                     &clock, SLOT(handled()));
 
     QByteArray payload(8, 0);
     payload[0] = char(ui.key("messageIDmenu"));

@@ -126,7 +126,7 @@ int runMinimal(int argc, char *argv[])
 
 struct Sample
 {
-    double loadedMs = -1;       // main() to the loaded main window, in the child
+    double loadedMs = -1; // main() to the loaded main window, in the child
     double firstFrameMs = -1;
     long rssKb = -1;
 };
@@ -137,7 +137,8 @@ Sample measure(const QString &mode)
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY_CAN_PLUGIN"), QStringLiteral("virtualcan"));
-    env.insert(QStringLiteral("DISPLAY_CAN_INTERFACE"), QStringLiteral("tcp://127.0.0.1:40530/can0"));
+    env.insert(QStringLiteral("DISPLAY_CAN_INTERFACE"),
+               QStringLiteral("tcp://127.0.0.1:40530/can0"));
     env.insert(QStringLiteral("DISPLAY_NO_REBOOT"), QStringLiteral("1"));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -209,7 +210,8 @@ int main(int argc, char *argv[])
     }
 
     const double ratio = median(displayMs) / median(minimalMs);
-    out << QStringLiteral("median time to first frame: minimal %1 ms, display %2 ms (%3x, goal <= 2x: %4)\n")
+    out << QStringLiteral(
+               "median time to first frame: minimal %1 ms, display %2 ms (%3x, goal <= 2x: %4)\n")
                .arg(median(minimalMs), 0, 'f', 0)
                .arg(median(displayMs), 0, 'f', 0)
                .arg(ratio, 0, 'f', 2)

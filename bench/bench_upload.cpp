@@ -64,8 +64,8 @@ bool runProgram(const QString &program, const QStringList &arguments)
     process.setArguments(arguments);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start();
-    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit
-            && process.exitCode() == 0;
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
 }
 
 void syncFilesystemOf(const QString &folder)
@@ -92,8 +92,8 @@ double runCopy(const QString &source, const MediaSet &set, const QString &target
     syncArguments << target;
     QElapsedTimer timer;
     timer.start();
-    if (!runProgram(QStringLiteral("cp"), cpArguments)
-        || !runProgram(QStringLiteral("sync"), syncArguments)) {
+    if (!runProgram(QStringLiteral("cp"), cpArguments) ||
+        !runProgram(QStringLiteral("sync"), syncArguments)) {
         qFatal("cp or sync failed");
     }
     return timer.nsecsElapsed() / 1e9;
@@ -154,10 +154,12 @@ int main(int argc, char *argv[])
     const double cpRate = megabytes / median(cpTimes);
     const double uploadRate = megabytes / median(uploadTimes);
     QTextStream out(stdout);
-    out << "media set: " << set.names.size() << " files, " << qRound(megabytes) << " MB in " << base << '\n'
+    out << "media set: " << set.names.size() << " files, " << qRound(megabytes) << " MB in " << base
+        << '\n'
         << "rounds: " << rounds << " (median)\n"
         << "cp + sync:      " << QString::number(cpRate, 'f', 1) << " MB/s\n"
         << "upload job:     " << QString::number(uploadRate, 'f', 1) << " MB/s\n"
-        << "ratio:          " << QString::number(uploadRate / cpRate, 'f', 2) << " (goal >= 0.90)\n";
+        << "ratio:          " << QString::number(uploadRate / cpRate, 'f', 2)
+        << " (goal >= 0.90)\n";
     return 0;
 }

@@ -22,7 +22,10 @@ QByteArray variableFrame(quint8 messageId, quint16 identifier, quint32 value);
 QByteArray voiceResendRequest();
 
 // Big-endian fields of received messages; the caller guarantees 8 bytes.
-inline quint16 readU16(const uchar *bytes) { return quint16(bytes[0] << 8 | bytes[1]); }
+inline quint16 readU16(const uchar *bytes)
+{
+    return quint16(bytes[0] << 8 | bytes[1]);
+}
 inline quint32 readU32(const uchar *bytes)
 {
     return quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 | quint32(bytes[2]) << 8 | bytes[3];

@@ -95,8 +95,8 @@ void CANinterface::connectCanBus()
     m_interfaceName = m_busInterface;
 
     QString errorText;
-    QCanBusDevice *device = QCanBus::instance()->createDevice(m_pluginName, m_interfaceName,
-                                                              &errorText);
+    QCanBusDevice *device =
+        QCanBus::instance()->createDevice(m_pluginName, m_interfaceName, &errorText);
     if (!device) {
         qCWarning(lcCan) << "cannot create device" << m_pluginName << m_interfaceName << errorText;
         emit errorSignal(tr("Error creating device '%1'").arg(m_pluginName),
@@ -264,7 +264,7 @@ void CANinterface::decodeOperationMessage(const QByteArray &payload)
 {
     const auto *bytes = reinterpret_cast<const uchar *>(payload.constData());
     const OperationMessage m = OperationMessage::decode(
-            bytes, lookup(QStringLiteral("tanning_active")), lookup(QStringLiteral("tanning_end")));
+        bytes, lookup(QStringLiteral("tanning_active")), lookup(QStringLiteral("tanning_end")));
 
     for (const OperationComponentState &c : m.components) {
         emit operationCompStateSignal(QString::fromLatin1(c.name), c.state1, c.state2, c.state3,
@@ -295,8 +295,9 @@ void CANinterface::writeBacklight(int brightness)
         return;
     QFile file(m_backlightPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        qCDebug(lcCan).noquote()
-                << QStringLiteral("backlight file: %1 write error: %2").arg(m_backlightPath).arg(file.error());
+        qCDebug(lcCan).noquote() << QStringLiteral("backlight file: %1 write error: %2")
+                                        .arg(m_backlightPath)
+                                        .arg(file.error());
         return;
     }
     file.write(QByteArray::number(brightness));
@@ -313,13 +314,15 @@ void CANinterface::decodeVariableValue(quint16 identifier, quint32 value)
 
 void CANinterface::decodeEventlog1(const QByteArray &payload)
 {
-    const auto line = EventlogMessage::decodeFirst(reinterpret_cast<const uchar *>(payload.constData()));
+    const auto line =
+        EventlogMessage::decodeFirst(reinterpret_cast<const uchar *>(payload.constData()));
     emit canEventlog1Message(line.row, line.timeStr, line.dateStr, line.codeStr);
 }
 
 void CANinterface::decodeEventlog2(const QByteArray &payload)
 {
-    const auto line = EventlogMessage::decodeSecond(reinterpret_cast<const uchar *>(payload.constData()));
+    const auto line =
+        EventlogMessage::decodeSecond(reinterpret_cast<const uchar *>(payload.constData()));
     emit canEventlog2Message(line.row, line.tanningTimeStr);
 }
 
@@ -354,9 +357,10 @@ void CANinterface::sendOperationCANmessage(ushort variableID, ushort variableVal
 
 void CANinterface::sendScreensaverFrame()
 {
-    sendToController(CanFrames::screensaverFrame(quint8(lookup(QStringLiteral("messageIDscreensaver"))),
-                                                 quint8(lookup(QStringLiteral("screensaverMenu"))),
-                                                 quint8(lookup(QStringLiteral("screensaverIndex")))));
+    sendToController(
+        CanFrames::screensaverFrame(quint8(lookup(QStringLiteral("messageIDscreensaver"))),
+                                    quint8(lookup(QStringLiteral("screensaverMenu"))),
+                                    quint8(lookup(QStringLiteral("screensaverIndex")))));
 }
 
 void CANinterface::sendMenuFrame(quint32 page, quint32 index)
@@ -367,8 +371,8 @@ void CANinterface::sendMenuFrame(quint32 page, quint32 index)
 
 void CANinterface::sendVariableFrame(quint32 identifier, quint32 value)
 {
-    sendToController(CanFrames::variableFrame(quint8(lookup(QStringLiteral("messageIDvariableValue"))),
-                                              quint16(identifier), value));
+    sendToController(CanFrames::variableFrame(
+        quint8(lookup(QStringLiteral("messageIDvariableValue"))), quint16(identifier), value));
 }
 
 void CANinterface::sendVoiceResendRequest()

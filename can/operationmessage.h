@@ -28,10 +28,10 @@ struct OperationMessage
     enum Component { Sun, Audio, Vocara, Aircon, Aroma, RuriRavo, ComponentCount };
 
     std::array<OperationComponentState, ComponentCount> components;
-    uchar serviceMode = 0;    // 1 without tanning, 2 with tanning, else none
+    uchar serviceMode = 0; // 1 without tanning, 2 with tanning, else none
     bool tanningEnd = false;
     uchar language = 0;
-    int brightness = 100;     // dimmed to 30 while tanning runs outside service mode
+    int brightness = 100; // dimmed to 30 while tanning runs outside service mode
 
     // frame: the 8 data bytes; the two bits are the registry's tanning_active
     // and tanning_end.

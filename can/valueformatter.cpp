@@ -37,18 +37,18 @@ void addTimerGrids(std::vector<KeyRule> &table)
     for (const char *day : days) {
         for (const char *slot : lightSlots) {
             for (const char *item : items) {
-                table.push_back({QStringLiteral("timerDekoLight_%1_%2_%3")
-                                         .arg(QLatin1String(day), QLatin1String(slot),
-                                              QLatin1String(item)),
-                                 Rule::TwoDigits});
+                table.push_back(
+                    {QStringLiteral("timerDekoLight_%1_%2_%3")
+                         .arg(QLatin1String(day), QLatin1String(slot), QLatin1String(item)),
+                     Rule::TwoDigits});
             }
         }
         for (const char *state : aromaStates) {
             for (const char *item : items) {
-                table.push_back({QStringLiteral("aroma_%1_%2_%3")
-                                         .arg(QLatin1String(day), QLatin1String(state),
-                                              QLatin1String(item)),
-                                 Rule::TwoDigits});
+                table.push_back(
+                    {QStringLiteral("aroma_%1_%2_%3")
+                         .arg(QLatin1String(day), QLatin1String(state), QLatin1String(item)),
+                     Rule::TwoDigits});
             }
         }
     }
@@ -78,8 +78,8 @@ const std::vector<KeyRule> &specialKeys()
         add(t, Rule::Offset30, {"audio_volumeStudio_value"});
         add(t, Rule::Offset14,
             {"audio_eqStudioTreble_value", "audio_eqStudioHighBass_value",
-             "audio_eqStudioLowBass_value", "audio_eqMp3Treble_value",
-             "audio_eqMp3HighBass_value", "audio_eqMp3LowBass_value"});
+             "audio_eqStudioLowBass_value", "audio_eqMp3Treble_value", "audio_eqMp3HighBass_value",
+             "audio_eqMp3LowBass_value"});
         add(t, Rule::Percent, {"aroma_reset_value"});
         add(t, Rule::UvType, {"vorauswahl_uv_typ_value"});
         add(t, Rule::MusicPreselection, {"vorauswahl_audio_value"});
@@ -139,8 +139,7 @@ ValueFormatter::ValueFormatter(const Defines &registry, const VoiceTable &voice,
     : m_registry(registry)
     , m_voice(voice)
     , m_softwareVersion(softwareVersion)
-{
-}
+{ }
 
 namespace {
 
@@ -188,11 +187,13 @@ ValueFormatter::Output ValueFormatter::format(quint16 identifier, quint32 value)
         m_variantCodeFirstHalf = padded(value, 6);
         return out;
     case Rule::ConfigCodeSecondHalf:
-        out.variableID = int(m_registry.value(QStringLiteral("service_identification_ConfigCode_value")));
+        out.variableID =
+            int(m_registry.value(QStringLiteral("service_identification_ConfigCode_value")));
         out.text = m_configCodeFirstHalf + padded(value, 6);
         break;
     case Rule::VariantCodeSecondHalf:
-        out.variableID = int(m_registry.value(QStringLiteral("service_identification_VariantCode_value")));
+        out.variableID =
+            int(m_registry.value(QStringLiteral("service_identification_VariantCode_value")));
         out.text = m_variantCodeFirstHalf + padded(value, 6);
         break;
     default:
@@ -231,17 +232,25 @@ QString ValueFormatter::text(Rule rule, quint32 v) const
         return QStringLiteral("%1 %").arg(v);
     case Rule::UvType:
         switch (v) {
-        case 0: return QCoreApplication::translate("CANinterface", "Sensitiv");
-        case 1: return QCoreApplication::translate("CANinterface", "Medium");
-        case 2: return QCoreApplication::translate("CANinterface", "Intensiv");
-        default: return QCoreApplication::translate("CANinterface", "not in system");
+        case 0:
+            return QCoreApplication::translate("CANinterface", "Sensitiv");
+        case 1:
+            return QCoreApplication::translate("CANinterface", "Medium");
+        case 2:
+            return QCoreApplication::translate("CANinterface", "Intensiv");
+        default:
+            return QCoreApplication::translate("CANinterface", "not in system");
         }
     case Rule::MusicPreselection:
         switch (v) {
-        case 0: return QCoreApplication::translate("CANinterface", "solarium");
-        case 1: return QCoreApplication::translate("CANinterface", "salon");
-        case 2: return QCoreApplication::translate("CANinterface", "bluetooth");
-        default: return QCoreApplication::translate("CANinterface", "not in system");
+        case 0:
+            return QCoreApplication::translate("CANinterface", "solarium");
+        case 1:
+            return QCoreApplication::translate("CANinterface", "salon");
+        case 2:
+            return QCoreApplication::translate("CANinterface", "bluetooth");
+        default:
+            return QCoreApplication::translate("CANinterface", "not in system");
         }
     case Rule::PresentOrNot:
         return v <= 1 ? number(v) : QCoreApplication::translate("CANinterface", "not in system");
@@ -257,29 +266,43 @@ QString ValueFormatter::text(Rule rule, quint32 v) const
                       : QCoreApplication::translate("CANinterface", "on");
     case Rule::SkinSensorMode:
         switch (v) {
-        case 1: return QCoreApplication::translate("CANinterface", "on");
-        case 2: return QCoreApplication::translate("CANinterface", "on-US");
-        default: return QCoreApplication::translate("CANinterface", "off");
+        case 1:
+            return QCoreApplication::translate("CANinterface", "on");
+        case 2:
+            return QCoreApplication::translate("CANinterface", "on-US");
+        default:
+            return QCoreApplication::translate("CANinterface", "off");
         }
     case Rule::PulseCode:
         switch (v) {
-        case 1: return QCoreApplication::translate("CANinterface", "pulsecode");
-        case 2: return QCoreApplication::translate("CANinterface", "BCD");
-        default: return QCoreApplication::translate("CANinterface", "off");
+        case 1:
+            return QCoreApplication::translate("CANinterface", "pulsecode");
+        case 2:
+            return QCoreApplication::translate("CANinterface", "BCD");
+        default:
+            return QCoreApplication::translate("CANinterface", "off");
         }
     case Rule::MusicSource:
         switch (v) {
-        case 0: return QCoreApplication::translate("CANinterface", "MP3-internal");
-        case 1: return QCoreApplication::translate("CANinterface", "Studio Line-In");
-        case 2: return QCoreApplication::translate("CANinterface", "MP3-external (Line-In)");
-        default: return QStringLiteral("---");
+        case 0:
+            return QCoreApplication::translate("CANinterface", "MP3-internal");
+        case 1:
+            return QCoreApplication::translate("CANinterface", "Studio Line-In");
+        case 2:
+            return QCoreApplication::translate("CANinterface", "MP3-external (Line-In)");
+        default:
+            return QStringLiteral("---");
         }
     case Rule::AromaMode:
         switch (v) {
-        case 0: return QCoreApplication::translate("CANinterface", "Off");
-        case 1: return QCoreApplication::translate("CANinterface", "Doorcontact");
-        case 2: return QCoreApplication::translate("CANinterface", "Interval");
-        default: return QString();
+        case 0:
+            return QCoreApplication::translate("CANinterface", "Off");
+        case 1:
+            return QCoreApplication::translate("CANinterface", "Doorcontact");
+        case 2:
+            return QCoreApplication::translate("CANinterface", "Interval");
+        default:
+            return QString();
         }
     case Rule::CodeState:
         return v == 3 ? QCoreApplication::translate("CANinterface", "code changed") : QString();
@@ -291,19 +314,20 @@ QString ValueFormatter::text(Rule rule, quint32 v) const
         // A row outside the table gives the empty text.
         return m_voice.rowText(v);
     case Rule::BluetoothName:
-        return v >= 1000000000u
-                ? QCoreApplication::translate("CANinterface", "QVD Sound: %1").arg(v - 1000000000u)
-                : QCoreApplication::translate("CANinterface", "Orvani: %1").arg(v);
+        return v >= 1000000000u ? QCoreApplication::translate("CANinterface", "QVD Sound: %1")
+                                      .arg(v - 1000000000u)
+                                : QCoreApplication::translate("CANinterface", "Orvani: %1").arg(v);
     case Rule::Firmware:
         return v == 0 ? QCoreApplication::translate("CANinterface", "not in system")
-                      : QCoreApplication::translate("CANinterface", "%1").arg(QString::number(v / 100.0, 'f', 2));
+                      : QCoreApplication::translate("CANinterface", "%1")
+                            .arg(QString::number(v / 100.0, 'f', 2));
     case Rule::OwnVersion:
         return m_softwareVersion;
     case Rule::UploadDate:
         return QCoreApplication::translate("CANinterface", "%1.%2.20%3 dd.mm.yyyy")
-                .arg((v >> 16) & 0xff)
-                .arg((v >> 8) & 0xff)
-                .arg(v & 0xff);
+            .arg((v >> 16) & 0xff)
+            .arg((v >> 8) & 0xff)
+            .arg(v & 0xff);
     case Rule::SoftwareType:
         if (const char *name = SoftwareNames::typeName(v))
             return QString::fromLatin1(name);

@@ -56,7 +56,8 @@ public:
         QString text;
     };
 
-    ValueFormatter(const Defines &registry, const VoiceTable &voice, const QString &softwareVersion);
+    ValueFormatter(const Defines &registry, const VoiceTable &voice,
+                   const QString &softwareVersion);
 
     // The rule of the first special key whose registry value is the identifier.
     static Rule ruleFor(const Defines &registry, quint16 identifier);

@@ -33,7 +33,7 @@ public:
     QString rowText(quint32 row) const;
 
 private:
-    std::array<std::array<uchar, rowLength>, rowCount> m_rows{};
+    std::array<std::array<uchar, rowLength>, rowCount> m_rows {};
     bool m_active = false;
     int m_rowsAnnounced = 0;
     int m_row = 0;

@@ -21,7 +21,8 @@ struct Environment
     {
         // The link logs a line per failed backlight write and per bus error;
         // at fuzzing speed that is noise.
-        QLoggingCategory::setFilterRules(QStringLiteral("display.can.debug=false\ndisplay.can.info=false"));
+        QLoggingCategory::setFilterRules(
+            QStringLiteral("display.can.debug=false\ndisplay.can.info=false"));
         if (!QCoreApplication::instance())
             app = new QCoreApplication(argc, argv);
         registry = new Defines;
@@ -77,12 +78,18 @@ void feed(const uint8_t *data, size_t size)
 
     // Every text the link makes is touched, as a receiver in the UI would.
     qsizetype sink = 0;
-    QObject::connect(&link, &CANinterface::canVariableValueMessage, [&sink](int, const QString &t) { sink += t.size(); });
+    QObject::connect(&link, &CANinterface::canVariableValueMessage,
+                     [&sink](int, const QString &t) { sink += t.size(); });
     QObject::connect(&link, &CANinterface::canEventlog1Message,
-                     [&sink](int, const QString &a, const QString &b, const QString &c) { sink += a.size() + b.size() + c.size(); });
-    QObject::connect(&link, &CANinterface::canEventlog2Message, [&sink](int, const QString &t) { sink += t.size(); });
+                     [&sink](int, const QString &a, const QString &b, const QString &c) {
+                         sink += a.size() + b.size() + c.size();
+                     });
+    QObject::connect(&link, &CANinterface::canEventlog2Message,
+                     [&sink](int, const QString &t) { sink += t.size(); });
     QObject::connect(&link, &CANinterface::operationCompStateSignal,
-                     [&sink](const QString &n, uchar, uchar, uchar, uchar, uchar, bool, uchar) { sink += n.size(); });
+                     [&sink](const QString &n, uchar, uchar, uchar, uchar, uchar, bool, uchar) {
+                         sink += n.size();
+                     });
 
     QVector<QCanBusFrame> burst;
     size_t pos = 0;

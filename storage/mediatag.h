@@ -30,7 +30,10 @@ bool isMakerName(const QString &fileName);
 QString companionFileName(const QString &mediaFileName);
 
 // The number a tag must hold for a file of this size (64-bit arithmetic).
-constexpr qint64 expectedTag(qint64 size) { return K1 * size + K2; }
+constexpr qint64 expectedTag(qint64 size)
+{
+    return K1 * size + K2;
+}
 
 // The tag number for a file of this size, or nothing when the file is too
 // large to be vouched for.

@@ -19,7 +19,8 @@ namespace {
 
 QString errnoText(const char *what)
 {
-    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+    return QStringLiteral("%1: %2").arg(QLatin1String(what),
+                                        QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 // Copies until the end of the input. Prefers the kernel's in-place copy and
@@ -39,8 +40,8 @@ bool copyContent(int in, int out, qint64 *copied, QString *error)
             return true;
         if (errno == EINTR)
             continue;
-        if (*copied == 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL
-                             || errno == EOPNOTSUPP || errno == EPERM)) {
+        if (*copied == 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL ||
+                             errno == EOPNOTSUPP || errno == EPERM)) {
             kernelCopy = false;
             break;
         }
@@ -76,7 +77,8 @@ bool copyContent(int in, int out, qint64 *copied, QString *error)
 // Makes a rename inside the folder durable.
 bool syncFolder(const QString &folder, QString *error)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         *error = errnoText("open folder");
         return false;
@@ -95,8 +97,7 @@ MediaUploadJob::MediaUploadJob(const QString &sourceFolder, const QStringList &f
     : m_sourceFolder(sourceFolder)
     , m_fileNames(fileNames)
     , m_targetFolder(targetFolder)
-{
-}
+{ }
 
 QStringList MediaUploadJob::run() const
 {
@@ -141,8 +142,8 @@ QStringList MediaUploadJob::run() const
         }
         QString error;
         qint64 size = 0;
-        std::unique_ptr<QSaveFile> file = copyToTemporary(source.filePath(name), target.filePath(name),
-                                                          &size, &error);
+        std::unique_ptr<QSaveFile> file =
+            copyToTemporary(source.filePath(name), target.filePath(name), &size, &error);
         if (!file) {
             qCWarning(lcStorage).noquote() << "upload: not copied:" << name << "-" << error;
             failed << name;
@@ -162,8 +163,9 @@ QStringList MediaUploadJob::run() const
     return failed;
 }
 
-std::unique_ptr<QSaveFile> MediaUploadJob::copyToTemporary(const QString &source, const QString &target,
-                                                           qint64 *size, QString *errorString)
+std::unique_ptr<QSaveFile> MediaUploadJob::copyToTemporary(const QString &source,
+                                                           const QString &target, qint64 *size,
+                                                           QString *errorString)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
@@ -216,7 +218,8 @@ bool MediaUploadJob::copyFile(const QString &source, const QString &target, QStr
     QString error;
     qint64 size = 0;
     std::unique_ptr<QSaveFile> file = copyToTemporary(source, target, &size, &error);
-    const bool ok = file && commit(*file, &error) && syncFolder(QFileInfo(target).absolutePath(), &error);
+    const bool ok =
+        file && commit(*file, &error) && syncFolder(QFileInfo(target).absolutePath(), &error);
     if (!ok && errorString)
         *errorString = error;
     return ok;

@@ -24,7 +24,8 @@ public:
     QStringList run() const;
 
     // Replaces target with a complete copy of source, or leaves it untouched.
-    static bool copyFile(const QString &source, const QString &target, QString *errorString = nullptr);
+    static bool copyFile(const QString &source, const QString &target,
+                         QString *errorString = nullptr);
 
 private:
     // A complete copy in a temporary file beside the target, being written

@@ -44,13 +44,11 @@ QStringList decodeMountPoints(const QDBusMessage &reply)
 UsbStorageHandler::Options::Options()
     : mountProgram(QStringLiteral("/bin/mount"))
     , remountDelayMs(250)
-{
-}
+{ }
 
 UsbStorageHandler::UsbStorageHandler(QObject *parent)
     : UsbStorageHandler(Options(), parent)
-{
-}
+{ }
 
 UsbStorageHandler::UsbStorageHandler(const Options &options, QObject *parent)
     : QObject(parent)
@@ -67,8 +65,8 @@ UsbStorageHandler::~UsbStorageHandler() = default;
 void UsbStorageHandler::start()
 {
     if (!m_bus.isConnected()) {
-        qCDebug(lcStorage).noquote() << "start: no system bus, USB sticks are not watched:"
-                                     << m_bus.lastError().message();
+        qCDebug(lcStorage).noquote()
+            << "start: no system bus, USB sticks are not watched:" << m_bus.lastError().message();
         return;
     }
 
@@ -81,11 +79,14 @@ void UsbStorageHandler::start()
                                                           QStringLiteral("StartServiceByName"));
     request << UDisks2::service << quint32(0);
     const QDBusMessage reply = m_bus.call(request);
-    qCDebug(lcStorage) << "start" << ": calling udisks2 done, got reply type: " << reply.type();
+    qCDebug(lcStorage) << "start"
+                       << ": calling udisks2 done, got reply type: " << reply.type();
     if (reply.type() == QDBusMessage::ReplyMessage) {
-        qCDebug(lcStorage) << "start" << ": got reply: " << reply;
+        qCDebug(lcStorage) << "start"
+                           << ": got reply: " << reply;
     } else {
-        qCDebug(lcStorage) << "start" << ": error invoking 'StartServiceByName' method: "
+        qCDebug(lcStorage) << "start"
+                           << ": error invoking 'StartServiceByName' method: "
                            << reply.errorMessage();
         emit error(ServiceStartFailed);
     }
@@ -95,8 +96,8 @@ void UsbStorageHandler::onInterfaceAdded(const QDBusObjectPath &path)
 {
     // Every new UDisks2 object comes here (drives, jobs, partitions); only
     // those with a filesystem go on.
-    QDBusMessage probe = QDBusMessage::createMethodCall(UDisks2::service, path.path(),
-                                                        DBusNames::propertiesInterface, DBusNames::getAll);
+    QDBusMessage probe = QDBusMessage::createMethodCall(
+        UDisks2::service, path.path(), DBusNames::propertiesInterface, DBusNames::getAll);
     probe << UDisks2::filesystemInterface;
     const QDBusReply<QVariantMap> properties = m_bus.call(probe);
     if (!properties.isValid() || properties.value().isEmpty())
@@ -104,13 +105,13 @@ void UsbStorageHandler::onInterfaceAdded(const QDBusObjectPath &path)
 
     // An error here usually means UDisks2 had mounted it already; the mount
     // points tell either way.
-    QDBusMessage mount = QDBusMessage::createMethodCall(UDisks2::service, path.path(),
-                                                        UDisks2::filesystemInterface, UDisks2::mount);
+    QDBusMessage mount = QDBusMessage::createMethodCall(
+        UDisks2::service, path.path(), UDisks2::filesystemInterface, UDisks2::mount);
     mount << QVariantMap();
     m_bus.call(mount);
 
-    QDBusMessage get = QDBusMessage::createMethodCall(UDisks2::service, path.path(),
-                                                      DBusNames::propertiesInterface, DBusNames::get);
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        UDisks2::service, path.path(), DBusNames::propertiesInterface, DBusNames::get);
     get << UDisks2::filesystemInterface << UDisks2::mountPoints;
     const QStringList mountPoints = decodeMountPoints(m_bus.call(get));
     if (mountPoints.isEmpty() || mountPoints.constFirst().isEmpty())
@@ -171,9 +172,8 @@ void UsbStorageHandler::checkStorage(bool added, const QStorageInfo &storage,
 void UsbStorageHandler::refuse(const QString &mountPoint, ErrorCode ec)
 {
     // The pause gives UDisks2 time to finish with the fresh mount.
-    QTimer::singleShot(m_options.remountDelayMs, this, [this, mountPoint, ec] {
-        remountReadOnly(mountPoint, ec);
-    });
+    QTimer::singleShot(m_options.remountDelayMs, this,
+                       [this, mountPoint, ec] { remountReadOnly(mountPoint, ec); });
 }
 
 void UsbStorageHandler::remountReadOnly(const QString &path, ErrorCode then)
@@ -187,14 +187,16 @@ void UsbStorageHandler::remountReadOnly(const QString &path, ErrorCode then)
     // again here because the stick may have gone during the pause, and then
     // the path belongs to the filesystem beneath it.
     if (path == QLatin1String("/") || !isOwnMountPoint(path)) {
-        qCDebug(lcStorage).noquote() << "remountReadOnly" << ": not a mount point of its own, left alone:" << path;
+        qCDebug(lcStorage).noquote() << "remountReadOnly"
+                                     << ": not a mount point of its own, left alone:" << path;
         emit error(then);
         return;
     }
 
     // No shell: the path comes from the stick's label and is one argument.
     const QStringList arguments = {QStringLiteral("-o"), QStringLiteral("remount,ro"), path};
-    qCDebug(lcStorage).noquote() << "remountReadOnly" << ": trying:" << m_options.mountProgram
+    qCDebug(lcStorage).noquote() << "remountReadOnly"
+                                 << ": trying:" << m_options.mountProgram
                                  << arguments.join(QLatin1Char(' '));
 
     auto *process = new QProcess(this);
@@ -204,16 +206,19 @@ void UsbStorageHandler::remountReadOnly(const QString &path, ErrorCode then)
     connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             [this, process, then](int exitCode, QProcess::ExitStatus status) {
                 if (status != QProcess::NormalExit || exitCode != 0)
-                    qCDebug(lcStorage) << "remountReadOnly" << ": mount ended with" << exitCode;
+                    qCDebug(lcStorage) << "remountReadOnly"
+                                       << ": mount ended with" << exitCode;
                 process->deleteLater();
                 emit error(then);
             });
-    connect(process, &QProcess::errorOccurred, this, [this, process, then](QProcess::ProcessError e) {
-        if (e != QProcess::FailedToStart)
-            return;
-        qCDebug(lcStorage) << "remountReadOnly" << ": could not run" << process->program();
-        process->deleteLater();
-        emit error(then);
-    });
+    connect(process, &QProcess::errorOccurred, this,
+            [this, process, then](QProcess::ProcessError e) {
+                if (e != QProcess::FailedToStart)
+                    return;
+                qCDebug(lcStorage) << "remountReadOnly"
+                                   << ": could not run" << process->program();
+                process->deleteLater();
+                emit error(then);
+            });
     process->start();
 }

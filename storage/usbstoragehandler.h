@@ -31,8 +31,8 @@ public:
     struct Options
     {
         Options();
-        QString mountProgram;   // "/bin/mount"
-        int remountDelayMs;     // pause before a refused stick is remounted
+        QString mountProgram; // "/bin/mount"
+        int remountDelayMs;   // pause before a refused stick is remounted
     };
 
     explicit UsbStorageHandler(QObject *parent = nullptr);

@@ -15,19 +15,16 @@
 UsbStorageMediaListModel::Options::Options()
     : sdcardMountPoint(::sdcardMountPoint)
     , sdcardPath(::sdcardPath)
-{
-}
+{ }
 
 UsbStorageMediaListModel::UsbStorageMediaListModel(QObject *parent)
     : UsbStorageMediaListModel(Options(), parent)
-{
-}
+{ }
 
 UsbStorageMediaListModel::UsbStorageMediaListModel(const Options &options, QObject *parent)
     : QAbstractListModel(parent)
     , m_options(options)
-{
-}
+{ }
 
 UsbStorageMediaListModel::~UsbStorageMediaListModel()
 {
@@ -90,9 +87,9 @@ void UsbStorageMediaListModel::findAndShowFilesInPath(const QString &path)
     m_mediaFolderPath = path + mediaFolder;
 
     const QDir folder(m_mediaFolderPath);
-    const QStringList names = folder.entryList(mediaNameFilters,
-                                               QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
-                                               QDir::Name | QDir::IgnoreCase);
+    const QStringList names =
+        folder.entryList(mediaNameFilters, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                         QDir::Name | QDir::IgnoreCase);
     if (names.isEmpty())
         return;
 
@@ -126,7 +123,8 @@ bool UsbStorageMediaListModel::sdcardUsable() const
     // A folder on the root filesystem is no SD card: the card must be mounted
     // there itself, ready and writable.
     const QStorageInfo storage(m_options.sdcardMountPoint);
-    return isOwnMountPoint(storage, m_options.sdcardMountPoint) && storage.isReady() && !storage.isReadOnly();
+    return isOwnMountPoint(storage, m_options.sdcardMountPoint) && storage.isReady() &&
+           !storage.isReadOnly();
 }
 
 void UsbStorageMediaListModel::requestFileUpload()
@@ -149,7 +147,8 @@ void UsbStorageMediaListModel::requestFileUpload()
 
     emit downloadStarted();
     const QList<QFuture<void>> earlier = m_uploads.futures();
-    if (std::all_of(earlier.cbegin(), earlier.cend(), [](const QFuture<void> &f) { return f.isFinished(); }))
+    if (std::all_of(earlier.cbegin(), earlier.cend(),
+                    [](const QFuture<void> &f) { return f.isFinished(); }))
         m_uploads.clearFutures();
     m_uploads.addFuture(QtConcurrent::run([this, job] {
         job.run();

@@ -23,8 +23,8 @@ public:
     struct Options
     {
         Options();
-        QString sdcardMountPoint;   // "/sdcard": must be a mount point of its own
-        QString sdcardPath;         // "/sdcard/": the upload target
+        QString sdcardMountPoint; // "/sdcard": must be a mount point of its own
+        QString sdcardPath;       // "/sdcard/": the upload target
     };
 
     explicit UsbStorageMediaListModel(QObject *parent = nullptr);
@@ -46,7 +46,7 @@ public slots:
 signals:
     void dataToShow(bool dataToShow);
     void downloadStarted();
-    void downloadFinished();   // emitted from the upload's worker thread
+    void downloadFinished(); // emitted from the upload's worker thread
     void sdcardNotMounted();
 
 private:

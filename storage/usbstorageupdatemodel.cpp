@@ -23,20 +23,19 @@ const QMap<QString, QString> knownSlots = {
 
 QDBusMessage raucCall(const QString &member)
 {
-    return QDBusMessage::createMethodCall(Rauc::service, Rauc::path, Rauc::installerInterface, member);
+    return QDBusMessage::createMethodCall(Rauc::service, Rauc::path, Rauc::installerInterface,
+                                          member);
 }
 
 } // namespace
 
 UsbStorageUpdateModel::Options::Options()
     : rebootProgram(QStringLiteral("/sbin/reboot"))
-{
-}
+{ }
 
 UsbStorageUpdateModel::UsbStorageUpdateModel(QObject *parent)
     : UsbStorageUpdateModel(Options(), parent)
-{
-}
+{ }
 
 UsbStorageUpdateModel::UsbStorageUpdateModel(const Options &options, QObject *parent)
     : QObject(parent)
@@ -51,7 +50,8 @@ QString UsbStorageUpdateModel::bundleVersion(const QString &fileName)
 {
     const int prefixLength = updateBundlePrefix.size();
     const int suffixAt = fileName.indexOf(updateBundleSuffix, prefixLength, Qt::CaseSensitive);
-    return suffixAt < 0 ? fileName.mid(prefixLength) : fileName.mid(prefixLength, suffixAt - prefixLength);
+    return suffixAt < 0 ? fileName.mid(prefixLength)
+                        : fileName.mid(prefixLength, suffixAt - prefixLength);
 }
 
 UsbStorageUpdateModel::Bundle UsbStorageUpdateModel::chooseBundle(const QStringList &fileNames)
@@ -71,10 +71,10 @@ UsbStorageUpdateModel::Bundle UsbStorageUpdateModel::chooseBundle(const QStringL
 void UsbStorageUpdateModel::findUpdateBundle(const QString &path)
 {
     m_stickPath = path;
-    const QStringList names = QDir(path + updateFolder)
-                                  .entryList(updateBundleNameFilter,
-                                             QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
-                                             QDir::Name | QDir::IgnoreCase);
+    const QStringList names =
+        QDir(path + updateFolder)
+            .entryList(updateBundleNameFilter, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                       QDir::Name | QDir::IgnoreCase);
     const Bundle best = chooseBundle(names);
     if (best.version.isEmpty() || best.version == softwareVersion) {
         cancelUpdate();
@@ -100,7 +100,8 @@ void UsbStorageUpdateModel::resetUpdate()
 void UsbStorageUpdateModel::beginUpdate()
 {
     QDBusConnection bus = QDBusConnection::systemBus();
-    qCDebug(lcStorage) << "beginUpdate()" << "capabilities:" << bus.connectionCapabilities();
+    qCDebug(lcStorage) << "beginUpdate()"
+                       << "capabilities:" << bus.connectionCapabilities();
     if (!bus.isConnected()) {
         qCDebug(lcStorage) << "FileHandler: not connected to DBus";
         return;
@@ -109,8 +110,8 @@ void UsbStorageUpdateModel::beginUpdate()
     // One subscription for the object's life: "Completed" must restart the
     // board once, however often the user presses "Update".
     if (!m_subscribed) {
-        m_subscribed = bus.connect(Rauc::service, Rauc::path, Rauc::installerInterface, Rauc::completed,
-                                   this, SLOT(onFinishedUpdate(int)));
+        m_subscribed = bus.connect(Rauc::service, Rauc::path, Rauc::installerInterface,
+                                   Rauc::completed, this, SLOT(onFinishedUpdate(int)));
         if (!m_subscribed) {
             qCDebug(lcStorage) << "connection to rauc 'Completed' signal failed";
             return;
@@ -128,23 +129,26 @@ void UsbStorageUpdateModel::beginUpdate()
 
     const QVariantList arguments = status.arguments();
     if (arguments.size() != 1) {
-        qCDebug(lcStorage) << "FileHandler: unexpected number of reply args in 'GetSlotStatus' method";
+        qCDebug(lcStorage)
+            << "FileHandler: unexpected number of reply args in 'GetSlotStatus' method";
         if (arguments.isEmpty())
             return;
     }
 
     RaucSlotStatusList slotStatus;
     const QVariant first = arguments.constFirst();
-    if (first.userType() == qMetaTypeId<QDBusArgument>()
-        && first.value<QDBusArgument>().currentSignature() == Rauc::slotStatusSignature) {
+    if (first.userType() == qMetaTypeId<QDBusArgument>() &&
+        first.value<QDBusArgument>().currentSignature() == Rauc::slotStatusSignature) {
         first.value<QDBusArgument>() >> slotStatus;
     } else {
-        qCDebug(lcStorage) << "beginUpdate" << ": slot status is not" << Rauc::slotStatusSignature;
+        qCDebug(lcStorage) << "beginUpdate"
+                           << ": slot status is not" << Rauc::slotStatusSignature;
     }
 
     QString bootedSlot;
     for (const RaucSlotStatus &slot : qAsConst(slotStatus)) {
-        qCDebug(lcStorage) << "beginUpdate" << ": got slot: " << slot.name;
+        qCDebug(lcStorage) << "beginUpdate"
+                           << ": got slot: " << slot.name;
         if (!knownSlots.contains(slot.name))
             qCDebug(lcStorage) << "got unsupported slot from 'GetSlotStatus' method: " << slot.name;
         if (slot.status.value(QStringLiteral("state")).toString() == QLatin1String("booted")) {
@@ -157,7 +161,8 @@ void UsbStorageUpdateModel::beginUpdate()
         return;
     }
     if (!knownSlots.contains(bootedSlot)) {
-        qCDebug(lcStorage) << "FileHandler: got unsupported slot from 'GetSlotStatus' method: " << bootedSlot;
+        qCDebug(lcStorage) << "FileHandler: got unsupported slot from 'GetSlotStatus' method: "
+                           << bootedSlot;
         return;
     }
 
@@ -180,11 +185,14 @@ void UsbStorageUpdateModel::onFinishedUpdate(int returnCode)
 {
     // The board restarts whatever RAUC's result: a failed installation leaves
     // the booted slot as it was.
-    qCDebug(lcStorage) << "onFinishedUpdate" << " called!!!!" << "result" << returnCode;
+    qCDebug(lcStorage) << "onFinishedUpdate"
+                       << " called!!!!"
+                       << "result" << returnCode;
     if (m_options.rebootDisabled.value_or(rebootSuppressed())) {
         qCInfo(lcStorage) << "onFinishedUpdate: DISPLAY_NO_REBOOT=1, not restarting";
         return;
     }
     const int exitCode = QProcess::execute(m_options.rebootProgram, {});
-    qCDebug(lcStorage) << "onFinishedUpdate:" << m_options.rebootProgram << "ended with" << exitCode;
+    qCDebug(lcStorage) << "onFinishedUpdate:" << m_options.rebootProgram << "ended with"
+                       << exitCode;
 }

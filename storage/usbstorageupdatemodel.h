@@ -19,7 +19,7 @@ public:
     struct Options
     {
         Options();
-        QString rebootProgram;   // "/sbin/reboot"
+        QString rebootProgram; // "/sbin/reboot"
         // A log line instead of the restart; unset, DISPLAY_NO_REBOOT=1 at
         // the moment of the restart decides.
         std::optional<bool> rebootDisabled;

@@ -34,8 +34,7 @@ void readTable(const QString &path, const char *codec, const char *failureMessag
 ErrorFileReader::ErrorFileReader(QObject *parent)
     : ErrorFileReader(QStringLiteral(":/Servicemenu/ErrorDeutsch.txt"),
                       QStringLiteral(":/Servicemenu/ErrorEnglish.txt"), parent)
-{
-}
+{ }
 
 ErrorFileReader::ErrorFileReader(const QString &germanFile, const QString &englishFile,
                                  QObject *parent)

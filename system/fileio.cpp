@@ -7,8 +7,7 @@
 
 FileIO::FileIO(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 void FileIO::setSource(const QString &source)
 {

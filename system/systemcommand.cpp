@@ -46,15 +46,13 @@ SystemCommand::RebootAction SystemCommand::defaultRebootAction()
 
 SystemCommand::SystemCommand(QObject *parent)
     : SystemCommand(Paths(), defaultRebootAction(), parent)
-{
-}
+{ }
 
 SystemCommand::SystemCommand(const Paths &paths, RebootAction reboot, QObject *parent)
     : QObject(parent)
     , m_paths(paths)
     , m_reboot(std::move(reboot))
-{
-}
+{ }
 
 void SystemCommand::rebootSystem()
 {

@@ -9,8 +9,7 @@ Trans::Trans(const QString &translationDirectory, QObject *parent)
     : QObject(parent)
     , m_translationDirectory(translationDirectory)
     , m_translator(new QTranslator(this))
-{
-}
+{ }
 
 Trans::~Trans() = default;
 
@@ -21,8 +20,8 @@ QString Trans::defaultTranslationDirectory()
 
 void Trans::selectLanguage(const QString &language)
 {
-    const QString directory = m_translationDirectory.isEmpty() ? defaultTranslationDirectory()
-                                                               : m_translationDirectory;
+    const QString directory =
+        m_translationDirectory.isEmpty() ? defaultTranslationDirectory() : m_translationDirectory;
     if (language == m_language)
         return;
     m_language = language;

@@ -119,8 +119,8 @@ void tst_Defines::identifiersAreConsecutiveButForTheGap()
     QMultiHash<int, QString> byValue;
     const QStringList keys = defines.keys();
     for (const QString &key : keys) {
-        if (key.endsWith(QLatin1String("_index")) || key == QLatin1String("demoPin")
-            || key == QLatin1String("debugToggleCode"))
+        if (key.endsWith(QLatin1String("_index")) || key == QLatin1String("demoPin") ||
+            key == QLatin1String("debugToggleCode"))
             continue;
         const QVariant v = defines.data(key);
         if (v.userType() == QMetaType::Int && v.toInt() >= 100)
@@ -128,8 +128,10 @@ void tst_Defines::identifiersAreConsecutiveButForTheGap()
     }
     for (int value = 100; value <= 704; ++value) {
         const int expectedCount = (value >= 695 && value <= 697) ? 0 : 1;
-        QVERIFY2(byValue.count(value) == expectedCount,
-                 qPrintable(QStringLiteral("%1 held by %2").arg(value).arg(byValue.values(value).join(','))));
+        QVERIFY2(
+            byValue.count(value) == expectedCount,
+            qPrintable(
+                QStringLiteral("%1 held by %2").arg(value).arg(byValue.values(value).join(','))));
     }
     QCOMPARE(byValue.size(), 605 - 3);
 }
@@ -138,9 +140,17 @@ void tst_Defines::firstKeysInListOrder()
 {
     Defines defines;
     const QStringList keys = defines.keys();
-    const QStringList switches = {"demoMode", "debugMode", "exitButton", "window", "quickMenuEntrance",
-                                  "canTimeoutError", "eerAdjustment", "screensaverEnable",
-                                  "showFramesPerSecond", "screensaver_video_timeout", "sdcard_media_path"};
+    const QStringList switches = {"demoMode",
+                                  "debugMode",
+                                  "exitButton",
+                                  "window",
+                                  "quickMenuEntrance",
+                                  "canTimeoutError",
+                                  "eerAdjustment",
+                                  "screensaverEnable",
+                                  "showFramesPerSecond",
+                                  "screensaver_video_timeout",
+                                  "sdcard_media_path"};
     QCOMPARE(keys.mid(0, switches.size()), switches);
 }
 
@@ -157,7 +167,8 @@ void tst_Defines::qmlBindingFollowsSetData()
     QQmlEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("definesData"), defines.qmlData());
     QQmlComponent component(&engine);
-    component.setData("import QtQml 2.15\nQtObject { property int shown: definesData.Basis_ADisplayTFT_CAN_ID * 2 }",
+    component.setData("import QtQml 2.15\nQtObject { property int shown: "
+                      "definesData.Basis_ADisplayTFT_CAN_ID * 2 }",
                       QUrl());
     std::unique_ptr<QObject> object(component.create());
     QVERIFY2(object, qPrintable(component.errorString()));
@@ -176,11 +187,13 @@ void tst_Defines::setDataAppliesToBackendLookup()
 
     // The reverse index follows every change, including a write from QML.
     QVERIFY(defines.keysWithValue(64).isEmpty());
-    QCOMPARE(defines.keysWithValue(99), QStringList{QStringLiteral("ADisplayTFT_Basis_CAN_ID")});
+    QCOMPARE(defines.keysWithValue(99), QStringList {QStringLiteral("ADisplayTFT_Basis_CAN_ID")});
     QQmlEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("definesData"), defines.qmlData());
     QQmlComponent component(&engine);
-    component.setData("import QtQml 2.15\nQtObject { Component.onCompleted: definesData.eventlog_reset = 7 }", QUrl());
+    component.setData(
+        "import QtQml 2.15\nQtObject { Component.onCompleted: definesData.eventlog_reset = 7 }",
+        QUrl());
     std::unique_ptr<QObject> object(component.create());
     QVERIFY2(object, qPrintable(component.errorString()));
     QCOMPARE(defines.value(QStringLiteral("eventlog_reset")), 7u);

@@ -51,10 +51,14 @@ void tst_Startup::loadsMainWindowWithoutWarnings()
 
     // Every context property published so far.
     const QStringList published = {
-        QStringLiteral("trans"), QStringLiteral("CAN_interface"), QStringLiteral("sysCommand"),
-        QStringLiteral("definesClass"), QStringLiteral("definesData"),
+        QStringLiteral("trans"),
+        QStringLiteral("CAN_interface"),
+        QStringLiteral("sysCommand"),
+        QStringLiteral("definesClass"),
+        QStringLiteral("definesData"),
         QStringLiteral("errorDescription"),
-        QStringLiteral("usbStorageMediaFiles"), QStringLiteral("usbStorageUpdateFile"),
+        QStringLiteral("usbStorageMediaFiles"),
+        QStringLiteral("usbStorageUpdateFile"),
     };
     for (const QString &name : published) {
         QVERIFY2(runtime.engine().rootContext()->contextProperty(name).value<QObject *>(),

@@ -138,7 +138,8 @@ void tst_Artwork::pictureResolves()
     for (int y = 0; y < image.height(); y += 2)
         for (int x = 0; x < image.width(); x += 2)
             opaque += qAlpha(image.pixel(x, y)) > 128;
-    QVERIFY2(opaque > image.width() * image.height() / 4 / 20, qPrintable(path + QStringLiteral(" is empty")));
+    QVERIFY2(opaque > image.width() * image.height() / 4 / 20,
+             qPrintable(path + QStringLiteral(" is empty")));
 }
 
 void tst_Artwork::keypadKeysLieUnderTouchAreas_data()
@@ -149,10 +150,12 @@ void tst_Artwork::keypadKeysLieUnderTouchAreas_data()
     QTest::addColumn<QSize>("keySize");
     QTest::addColumn<QVector<int>>("columns");
     QTest::addColumn<QVector<int>>("rows");
-    QTest::newRow("service-code page") << QSize(500, 290) << QSize(163, 68) << QVector<int>{0, 168, 336}
-                                       << QVector<int>{0, 74, 147, 221};
-    QTest::newRow("security-level page") << QSize(500, 350) << QSize(162, 82) << QVector<int>{0, 168, 336}
-                                         << QVector<int>{0, 90, 178, 268};
+    QTest::newRow("service-code page")
+        << QSize(500, 290) << QSize(163, 68) << QVector<int> {0, 168, 336}
+        << QVector<int> {0, 74, 147, 221};
+    QTest::newRow("security-level page")
+        << QSize(500, 350) << QSize(162, 82) << QVector<int> {0, 168, 336}
+        << QVector<int> {0, 90, 178, 268};
 }
 
 void tst_Artwork::keypadKeysLieUnderTouchAreas()
@@ -179,8 +182,10 @@ void tst_Artwork::keypadKeysLieUnderTouchAreas()
             const QRect inner = touch.adjusted(margin, margin, -margin, -margin);
             for (const QPoint &point : {inner.topLeft(), inner.topRight(), inner.bottomLeft(),
                                         inner.bottomRight(), inner.center()}) {
-                QVERIFY2(alphaAt(point.x(), point.y()) == 255,
-                         qPrintable(QStringLiteral("no key drawn at %1,%2").arg(point.x()).arg(point.y())));
+                QVERIFY2(
+                    alphaAt(point.x(), point.y()) == 255,
+                    qPrintable(
+                        QStringLiteral("no key drawn at %1,%2").arg(point.x()).arg(point.y())));
             }
         }
     }

@@ -52,16 +52,16 @@ public:
     {
         m_link.setBusTarget(QStringLiteral("virtualcan"), CanPeer::interfaceFor(m_port));
         m_link.connectCanBus();
-        return m_link.linkState() != CANinterface::LinkState::Offline
-                && peer.waitForFrame(CanPeer::sealed({2, 0, 0, 0, 0, 0, 0}), 64);
+        return m_link.linkState() != CANinterface::LinkState::Offline &&
+               peer.waitForFrame(CanPeer::sealed({2, 0, 0, 0, 0, 0, 0}), 64);
     }
 
     // Before the link goes: a last command marks the end of its frames, so
     // none of them reaches the next test's link.
     void settle(CanPeer &peer)
     {
-        if (m_link.linkState() != CANinterface::LinkState::Linked
-            || m_link.pluginName() != QLatin1String("virtualcan"))
+        if (m_link.linkState() != CANinterface::LinkState::Linked ||
+            m_link.pluginName() != QLatin1String("virtualcan"))
             return;
         registry.setData(QStringLiteral("ADisplayTFT_Basis_CAN_ID"), 64);
         m_link.menuInteraction(0xffff);
@@ -102,37 +102,54 @@ private:
         QObject::connect(l, &CANinterface::tanningEndSignal, [this](bool end) {
             events << QStringLiteral("tanningEnd %1").arg(int(end));
         });
-        QObject::connect(l, &CANinterface::canVariableValueMessage, [this](int id, const QString &text) {
-            events << QStringLiteral("value %1 %2").arg(id).arg(text);
-        });
+        QObject::connect(l, &CANinterface::canVariableValueMessage,
+                         [this](int id, const QString &text) {
+                             events << QStringLiteral("value %1 %2").arg(id).arg(text);
+                         });
         QObject::connect(l, &CANinterface::operationCompStateSignal,
                          [this](const QString &name, uchar s1, uchar s2, uchar s3, uchar s4,
                                 uchar config, bool onOff, uchar qs) {
-            events << QStringList{QStringLiteral("comp"), name, n(s1), n(s2), n(s3), n(s4),
-                                  n(config), n(onOff), n(qs)}.join(QLatin1Char(' '));
-        });
+                             events << QStringList {QStringLiteral("comp"),
+                                                    name,
+                                                    n(s1),
+                                                    n(s2),
+                                                    n(s3),
+                                                    n(s4),
+                                                    n(config),
+                                                    n(onOff),
+                                                    n(qs)}
+                                           .join(QLatin1Char(' '));
+                         });
         QObject::connect(l, &CANinterface::operationCompVisableSignal,
                          [this](bool v0, bool v1, bool v2, bool v3, bool v4, bool v5) {
-            events << QStringLiteral("visible %1 %2 %3 %4 %5 %6")
-                              .arg(v0).arg(v1).arg(v2).arg(v3).arg(v4).arg(v5);
-        });
+                             events << QStringLiteral("visible %1 %2 %3 %4 %5 %6")
+                                           .arg(v0)
+                                           .arg(v1)
+                                           .arg(v2)
+                                           .arg(v3)
+                                           .arg(v4)
+                                           .arg(v5);
+                         });
         QObject::connect(l, &CANinterface::serviceModeSignal, [this](const QString &text) {
             events << QStringLiteral("serviceMode ") + text;
         });
-        QObject::connect(l, &CANinterface::canEventlog1Message,
-                         [this](int row, const QString &time, const QString &date, const QString &code) {
-            events << QStringLiteral("eventlog1 %1 %2 %3 %4").arg(row).arg(time, date, code);
-        });
-        QObject::connect(l, &CANinterface::canEventlog2Message, [this](int row, const QString &time) {
-            events << QStringLiteral("eventlog2 %1 %2").arg(row).arg(time);
-        });
-        QObject::connect(l, &CANinterface::errorSignal, [this](const QString &title, const QString &text) {
-            events << QStringLiteral("error %1|%2").arg(title, text);
-        });
+        QObject::connect(
+            l, &CANinterface::canEventlog1Message,
+            [this](int row, const QString &time, const QString &date, const QString &code) {
+                events << QStringLiteral("eventlog1 %1 %2 %3 %4").arg(row).arg(time, date, code);
+            });
+        QObject::connect(l, &CANinterface::canEventlog2Message,
+                         [this](int row, const QString &time) {
+                             events << QStringLiteral("eventlog2 %1 %2").arg(row).arg(time);
+                         });
+        QObject::connect(l, &CANinterface::errorSignal,
+                         [this](const QString &title, const QString &text) {
+                             events << QStringLiteral("error %1|%2").arg(title, text);
+                         });
     }
 
     quint16 m_port;
     QVariantHash m_initial;
     QTemporaryDir m_dir;
-    CANinterface m_link{registry};
+    CANinterface m_link {registry};
 };

@@ -69,7 +69,8 @@ void tst_CanForms::forms_data()
 
     const auto row = [](const char *name, const char *key, quint32 value, const char *language,
                         const QString &text) {
-        QTest::newRow(name) << QString::fromLatin1(key) << value << QString::fromLatin1(language) << text;
+        QTest::newRow(name) << QString::fromLatin1(key) << value << QString::fromLatin1(language)
+                            << text;
     };
     const quint32 all = 0xFFFFFFFFu;
 
@@ -195,10 +196,14 @@ void tst_CanForms::forms_data()
     row("own version", "service_firmwareVersion_shmi_value", 0, "en", "20210122");
     row("own version any value", "service_firmwareVersion_shmi_value", 777, "en", "20210122");
 
-    row("upload date", "service_firstPCupload_value", 12 << 16 | 3 << 8 | 21, "en", "12.3.2021 dd.mm.yyyy");
-    row("upload date de", "service_lastPCupload_value", 12 << 16 | 3 << 8 | 21, "de", "12.3.2021 TT.MM.JJJJ");
-    row("upload date year 205", "service_firstPCupload_value", 1 << 16 | 1 << 8 | 5, "en", "1.1.205 dd.mm.yyyy");
-    row("upload date top byte ignored", "service_lastPCupload_value", 0xFF000000u | 31 << 16 | 12 << 8 | 99, "en", "31.12.2099 dd.mm.yyyy");
+    row("upload date", "service_firstPCupload_value", 12 << 16 | 3 << 8 | 21, "en",
+        "12.3.2021 dd.mm.yyyy");
+    row("upload date de", "service_lastPCupload_value", 12 << 16 | 3 << 8 | 21, "de",
+        "12.3.2021 TT.MM.JJJJ");
+    row("upload date year 205", "service_firstPCupload_value", 1 << 16 | 1 << 8 | 5, "en",
+        "1.1.205 dd.mm.yyyy");
+    row("upload date top byte ignored", "service_lastPCupload_value",
+        0xFF000000u | 31 << 16 | 12 << 8 | 99, "en", "31.12.2099 dd.mm.yyyy");
 
     row("software type 1", "service_SoftwareType_value", 1, "en", SoftwareNames::typeName(1));
     row("software type 5", "service_SoftwareType_value", 5, "en", SoftwareNames::typeName(5));
@@ -208,7 +213,8 @@ void tst_CanForms::forms_data()
     row("software variant 295", "service_SoftwareVariant_value", 295, "de", "Variant 151");
     row("software variant 0", "service_SoftwareVariant_value", 0, "en", "SW-Variant unknown: 0");
     row("software variant 39", "service_SoftwareVariant_value", 39, "en", "SW-Variant unknown: 39");
-    row("software variant 39 de", "service_SoftwareVariant_value", 39, "de", "SW-Variante unbekannt: 39");
+    row("software variant 39 de", "service_SoftwareVariant_value", 39, "de",
+        "SW-Variante unbekannt: 39");
 }
 
 void tst_CanForms::forms()
@@ -222,40 +228,43 @@ void tst_CanForms::forms()
     if (language == QLatin1String("de"))
         QCoreApplication::installTranslator(&m_german);
     const int id = int(m_registry.value(key));
-    QCOMPARE(sendValue(quint16(id), value), QStringList{QStringLiteral("value %1 %2").arg(id).arg(text)});
+    QCOMPARE(sendValue(quint16(id), value),
+             QStringList {QStringLiteral("value %1 %2").arg(id).arg(text)});
 }
 
 // Configuration and variant code: twelve digits sent as two halves of six.
 void tst_CanForms::splitCodes()
 {
-    const auto id = [this](const char *key) { return quint16(m_registry.value(QString::fromLatin1(key))); };
+    const auto id = [this](const char *key) {
+        return quint16(m_registry.value(QString::fromLatin1(key)));
+    };
     const int config = id("service_identification_ConfigCode_value");
     const int variant = id("service_identification_VariantCode_value");
 
     // A second half before any first half: the initial twelve zeros lead.
     QCOMPARE(sendValue(id("service_identification_VariantCode2_value"), 7),
-             QStringList{QStringLiteral("value %1 000000000000000007").arg(variant)});
+             QStringList {QStringLiteral("value %1 000000000000000007").arg(variant)});
 
     // A first half emits nothing: the next message's answer comes first.
     m_peer->send(65, valueMessage(id("service_identification_ConfigCode1_value"), 12));
     QCOMPARE(sendValue(id("service_identification_ConfigCode2_value"), 345),
-             QStringList{QStringLiteral("value %1 000012000345").arg(config)});
+             QStringList {QStringLiteral("value %1 000012000345").arg(config)});
     QCOMPARE(sendValue(id("service_identification_ConfigCode2_value"), 1),
-             QStringList{QStringLiteral("value %1 000012000001").arg(config)});
+             QStringList {QStringLiteral("value %1 000012000001").arg(config)});
 
     m_peer->send(65, valueMessage(id("service_identification_VariantCode1_value"), 999999));
     QCOMPARE(sendValue(id("service_identification_VariantCode2_value"), 1234567),
-             QStringList{QStringLiteral("value %1 9999991234567").arg(variant)});
+             QStringList {QStringLiteral("value %1 9999991234567").arg(variant)});
     // The config code keeps its own first half.
     QCOMPARE(sendValue(id("service_identification_ConfigCode2_value"), 0),
-             QStringList{QStringLiteral("value %1 000012000000").arg(config)});
+             QStringList {QStringLiteral("value %1 000012000000").arg(config)});
 }
 
 // The variant table holds exactly the codes the controller uses, in order.
 void tst_CanForms::variantTable()
 {
     const QVector<QPair<quint32, quint32>> ranges = {
-        {1, 38}, {49, 67}, {80, 81}, {101, 113}, {150, 155}, {173, 174}, {177, 178},
+        {1, 38},    {49, 67},   {80, 81},   {101, 113}, {150, 155}, {173, 174}, {177, 178},
         {181, 182}, {185, 188}, {193, 194}, {197, 197}, {205, 248}, {278, 283}, {286, 295},
     };
     int known = 0;

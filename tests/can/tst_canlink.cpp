@@ -13,8 +13,14 @@
 static constexpr quint16 busPort = 40001;
 
 using Bytes = QByteArray;
-static Bytes b(std::initializer_list<int> values) { return CanPeer::bytes(values); }
-static Bytes sealed(std::initializer_list<int> values) { return CanPeer::sealed(values); }
+static Bytes b(std::initializer_list<int> values)
+{
+    return CanPeer::bytes(values);
+}
+static Bytes sealed(std::initializer_list<int> values)
+{
+    return CanPeer::sealed(values);
+}
 
 static const Bytes operationKeepAlive = sealed({2, 0, 0, 0, 0, 0, 0});
 
@@ -55,9 +61,13 @@ private slots:
 private:
     QCanBusFrame controllerFrame(const Bytes &payload) const
     {
-        return QCanBusFrame(m_fixture->registry.value(QStringLiteral("Basis_ADisplayTFT_CAN_ID")), payload);
+        return QCanBusFrame(m_fixture->registry.value(QStringLiteral("Basis_ADisplayTFT_CAN_ID")),
+                            payload);
     }
-    bool isKeepAlive(const QCanBusFrame &frame) const { return frame.payload() == operationKeepAlive; }
+    bool isKeepAlive(const QCanBusFrame &frame) const
+    {
+        return frame.payload() == operationKeepAlive;
+    }
 
     Defines m_registry;
     std::unique_ptr<CanPeer> m_peer;
@@ -89,51 +99,51 @@ void tst_CanLink::sentFrames_data()
     QTest::addColumn<int>("canId");
     QTest::addColumn<Bytes>("frame");
 
-    QTest::newRow("operation sunBasic 1") << Call([](CANinterface &l, Defines &) {
-        l.sendOperationCANmessage(1, 1);
-    }) << 64 << b({2, 0, 0, 0, 1, 0, 1, 4});
-    QTest::newRow("operation serviceMode off") << Call([](CANinterface &l, Defines &) {
-        l.sendOperationCANmessage(100, 0);
-    }) << 64 << sealed({2, 0, 0, 0, 100, 0, 0});
-    QTest::newRow("operation 16-bit fields") << Call([](CANinterface &l, Defines &) {
-        l.sendOperationCANmessage(0x1234, 0xabcd);
-    }) << 64 << sealed({2, 0, 0, 0x12, 0x34, 0xab, 0xcd});
-    QTest::newRow("page 0 index 3") << Call([](CANinterface &l, Defines &) {
-        l.requestPageChangeCAN(0, 3);
-    }) << 64 << b({2, 0, 0, 0, 0, 0, 0, 2});
-    QTest::newRow("page screensaver") << Call([](CANinterface &l, Defines &) {
-        l.requestPageChangeCAN(1, 0);
-    }) << 64 << b({3, 1, 0, 0, 0, 0, 0, 4});
+    QTest::newRow("operation sunBasic 1")
+        << Call([](CANinterface &l, Defines &) { l.sendOperationCANmessage(1, 1); }) << 64
+        << b({2, 0, 0, 0, 1, 0, 1, 4});
+    QTest::newRow("operation serviceMode off")
+        << Call([](CANinterface &l, Defines &) { l.sendOperationCANmessage(100, 0); }) << 64
+        << sealed({2, 0, 0, 0, 100, 0, 0});
+    QTest::newRow("operation 16-bit fields")
+        << Call([](CANinterface &l, Defines &) { l.sendOperationCANmessage(0x1234, 0xabcd); }) << 64
+        << sealed({2, 0, 0, 0x12, 0x34, 0xab, 0xcd});
+    QTest::newRow("page 0 index 3")
+        << Call([](CANinterface &l, Defines &) { l.requestPageChangeCAN(0, 3); }) << 64
+        << b({2, 0, 0, 0, 0, 0, 0, 2});
+    QTest::newRow("page screensaver")
+        << Call([](CANinterface &l, Defines &) { l.requestPageChangeCAN(1, 0); }) << 64
+        << b({3, 1, 0, 0, 0, 0, 0, 4});
     QTest::newRow("page pin") << Call([](CANinterface &l, Defines &) {
         l.requestPageChangeCAN(2, 0);
     }) << 64 << sealed({4, 2, 0, 0, 0, 0, 0});
-    QTest::newRow("page 15 index 2") << Call([](CANinterface &l, Defines &) {
-        l.requestPageChangeCAN(15, 2);
-    }) << 64 << b({4, 15, 2, 0, 0, 0, 0, 21});
-    QTest::newRow("page 300 low byte") << Call([](CANinterface &l, Defines &) {
-        l.requestPageChangeCAN(300, 1);
-    }) << 64 << sealed({4, 44, 1, 0, 0, 0, 0});
-    QTest::newRow("interaction 417") << Call([](CANinterface &l, Defines &) {
-        l.menuInteraction(417);
-    }) << 64 << b({5, 1, 161, 0, 0, 0, 0, 167});
-    QTest::newRow("interaction low 16 bits") << Call([](CANinterface &l, Defines &) {
-        l.menuInteraction(0x30000 + 704);
-    }) << 64 << sealed({5, 2, 192, 0, 0, 0, 0});
+    QTest::newRow("page 15 index 2")
+        << Call([](CANinterface &l, Defines &) { l.requestPageChangeCAN(15, 2); }) << 64
+        << b({4, 15, 2, 0, 0, 0, 0, 21});
+    QTest::newRow("page 300 low byte")
+        << Call([](CANinterface &l, Defines &) { l.requestPageChangeCAN(300, 1); }) << 64
+        << sealed({4, 44, 1, 0, 0, 0, 0});
+    QTest::newRow("interaction 417")
+        << Call([](CANinterface &l, Defines &) { l.menuInteraction(417); }) << 64
+        << b({5, 1, 161, 0, 0, 0, 0, 167});
+    QTest::newRow("interaction low 16 bits")
+        << Call([](CANinterface &l, Defines &) { l.menuInteraction(0x30000 + 704); }) << 64
+        << sealed({5, 2, 192, 0, 0, 0, 0});
     QTest::newRow("service code") << Call([](CANinterface &l, Defines &) {
         l.setServiceCode(659, QStringLiteral("04711"));
     }) << 64 << sealed({5, 2, 147, 0, 0, 0x12, 0x67});
     QTest::newRow("service code largest") << Call([](CANinterface &l, Defines &) {
         l.setServiceCode(0x10000 + 659, QStringLiteral("4294967295"));
     }) << 64 << sealed({5, 2, 147, 255, 255, 255, 255});
-    QTest::newRow("service code with letter") << Call([](CANinterface &l, Defines &) {
-        l.setServiceCode(659, QStringLiteral("12a45"));
-    }) << 64 << sealed({5, 2, 147, 0, 0, 0, 0});
+    QTest::newRow("service code with letter")
+        << Call([](CANinterface &l, Defines &) { l.setServiceCode(659, QStringLiteral("12a45")); })
+        << 64 << sealed({5, 2, 147, 0, 0, 0, 0});
     QTest::newRow("service code too large") << Call([](CANinterface &l, Defines &) {
         l.setServiceCode(659, QStringLiteral("4294967296"));
     }) << 64 << sealed({5, 2, 147, 0, 0, 0, 0});
-    QTest::newRow("service code empty") << Call([](CANinterface &l, Defines &) {
-        l.setServiceCode(659, QString());
-    }) << 64 << sealed({5, 2, 147, 0, 0, 0, 0});
+    QTest::newRow("service code empty")
+        << Call([](CANinterface &l, Defines &) { l.setServiceCode(659, QString()); }) << 64
+        << sealed({5, 2, 147, 0, 0, 0, 0});
     QTest::newRow("debug overlay sends to 99") << Call([](CANinterface &l, Defines &r) {
         r.setData(QStringLiteral("ADisplayTFT_Basis_CAN_ID"), 99);
         l.menuInteraction(417);
@@ -168,7 +178,8 @@ void tst_CanLink::keepAliveFollowsCommandedPage_data()
     QTest::newRow("menu page 15") << b({4, 15, 0, 1, 2, 2, 1, 0}) << b({4, 15, 0, 0, 0, 0, 0, 19});
     QTest::newRow("screensaver") << b({3, 9, 9, 9, 9, 0, 1, 0}) << b({3, 1, 0, 0, 0, 0, 0, 4});
     QTest::newRow("operation") << b({2, 0, 0, 0, 0, 0, 0, 0}) << operationKeepAlive;
-    QTest::newRow("menu page 0 is the operation page") << b({4, 0, 0, 0, 0, 0, 0, 0}) << operationKeepAlive;
+    QTest::newRow("menu page 0 is the operation page")
+        << b({4, 0, 0, 0, 0, 0, 0, 0}) << operationKeepAlive;
 }
 
 void tst_CanLink::keepAliveFollowsCommandedPage()
@@ -237,10 +248,12 @@ void tst_CanLink::identifierOutsideElevenBitsIsNotSent()
 
     // Frames of one sender arrive in order: the first frame after the clear
     // that is not a keep-alive must be the last command.
-    QVERIFY(QTest::qWaitFor([&] {
-        return std::any_of(m_peer->frames().cbegin(), m_peer->frames().cend(),
-                           [&](const QCanBusFrame &f) { return !isKeepAlive(f); });
-    }, 5000));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return std::any_of(m_peer->frames().cbegin(), m_peer->frames().cend(),
+                               [&](const QCanBusFrame &f) { return !isKeepAlive(f); });
+        },
+        5000));
     for (const QCanBusFrame &frame : m_peer->frames()) {
         QVERIFY(frame.frameId() < 2048);
         if (!isKeepAlive(frame)) {
@@ -310,7 +323,7 @@ void tst_CanLink::burstIsHandledInOrderInOneCall()
                      controllerFrame(b({3, 0, 0, 1, 1, 0, 0, 0}))});
     const QStringList expected = {
         QStringLiteral("tanningEnd 1"), QStringLiteral("menu 15 1 2 1"),
-        QStringLiteral("value 417 7"), QStringLiteral("eventlog2 4 12:07"),
+        QStringLiteral("value 417 7"),  QStringLiteral("eventlog2 4 12:07"),
         QStringLiteral("tanningEnd 0"), QStringLiteral("menu 1 0 0 0"),
     };
     QCOMPARE(m_fixture->events, expected);
@@ -324,25 +337,26 @@ void tst_CanLink::messagesOverTheBus_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("menu") << b({4, 15, 0, 1, 2, 2, 1, 0})
-                          << QStringList{"tanningEnd 1", "menu 15 1 2 1"};
-    QTest::newRow("menu tanning active only") << b({4, 3, 0, 0, 0, 1, 0, 0})
-                                              << QStringList{"tanningEnd 0", "menu 3 0 0 0"};
-    QTest::newRow("menu unknown page passed on") << b({4, 250, 0, 0, 3, 0, 0, 0})
-                                                 << QStringList{"tanningEnd 0", "menu 250 0 3 0"};
-    QTest::newRow("screensaver ignores bytes 3, 4") << b({3, 7, 7, 5, 3, 2, 1, 7})
-                                                    << QStringList{"tanningEnd 1", "menu 1 0 0 1"};
-    QTest::newRow("variable value") << b({5, 1, 161, 0, 0, 0, 42, 0})
-                                    << QStringList{"value 417 42"};
+                          << QStringList {"tanningEnd 1", "menu 15 1 2 1"};
+    QTest::newRow("menu tanning active only")
+        << b({4, 3, 0, 0, 0, 1, 0, 0}) << QStringList {"tanningEnd 0", "menu 3 0 0 0"};
+    QTest::newRow("menu unknown page passed on")
+        << b({4, 250, 0, 0, 3, 0, 0, 0}) << QStringList {"tanningEnd 0", "menu 250 0 3 0"};
+    QTest::newRow("screensaver ignores bytes 3, 4")
+        << b({3, 7, 7, 5, 3, 2, 1, 7}) << QStringList {"tanningEnd 1", "menu 1 0 0 1"};
+    QTest::newRow("variable value")
+        << b({5, 1, 161, 0, 0, 0, 42, 0}) << QStringList {"value 417 42"};
     QTest::newRow("eventlog 1") << b({6, 3, 8, 5, 0x2A, 0x2F, 0, 42})
-                                << QStringList{"eventlog1 3 08:05 15.01.2021 042"};
-    QTest::newRow("eventlog 1 empty line") << b({6, 4, 8, 5, 0x2A, 0x2F, 9, 0})
-                                           << QStringList{"eventlog1 4 -- -- --"};
-    QTest::newRow("eventlog 1 largest fields") << b({6, 255, 23, 59, 0xFF, 0xFF, 0, 255})
-                                               << QStringList{"eventlog1 255 23:59 31.15.20127 255"};
+                                << QStringList {"eventlog1 3 08:05 15.01.2021 042"};
+    QTest::newRow("eventlog 1 empty line")
+        << b({6, 4, 8, 5, 0x2A, 0x2F, 9, 0}) << QStringList {"eventlog1 4 -- -- --"};
+    QTest::newRow("eventlog 1 largest fields")
+        << b({6, 255, 23, 59, 0xFF, 0xFF, 0, 255})
+        << QStringList {"eventlog1 255 23:59 31.15.20127 255"};
     QTest::newRow("eventlog 2") << b({7, 3, 12, 7, 0, 0, 0, 1})
-                                << QStringList{"eventlog2 3 12:07"};
-    QTest::newRow("eventlog 2 empty line") << b({7, 3, 12, 7, 0, 0, 0, 0})
-                                           << QStringList{"eventlog2 3 --"};
+                                << QStringList {"eventlog2 3 12:07"};
+    QTest::newRow("eventlog 2 empty line")
+        << b({7, 3, 12, 7, 0, 0, 0, 0}) << QStringList {"eventlog2 3 --"};
 }
 
 void tst_CanLink::messagesOverTheBus()
@@ -377,7 +391,7 @@ void tst_CanLink::shortAndRemoteFramesAreIgnored()
     // The frames of one sender arrive in order, so once the next one is
     // decoded the short one has been dealt with.
     QVERIFY(m_fixture->fromController(*m_peer, b({5, 0, 7, 0, 0, 0, 1, 0}), 1));
-    QCOMPARE(m_fixture->events, QStringList{"value 7 1"});
+    QCOMPARE(m_fixture->events, QStringList {"value 7 1"});
     QCOMPARE(m_fixture->link().voiceTable().active(), false);
 }
 
@@ -389,12 +403,12 @@ void tst_CanLink::receptionFollowsRegistryIdentifier()
     registry.setData(QStringLiteral("Basis_ADisplayTFT_CAN_ID"), 98);
     m_peer->send(65, b({5, 0, 7, 0, 0, 0, 1, 0}));
     QVERIFY(m_fixture->fromController(*m_peer, b({5, 0, 7, 0, 0, 0, 2, 0}), 1)); // sent to 98
-    QCOMPARE(m_fixture->events, QStringList{"value 7 2"});
+    QCOMPARE(m_fixture->events, QStringList {"value 7 2"});
 
     registry.setData(QStringLiteral("Basis_ADisplayTFT_CAN_ID"), 65);
     m_peer->send(98, b({5, 0, 7, 0, 0, 0, 3, 0}));
     QVERIFY(m_fixture->fromController(*m_peer, b({5, 0, 7, 0, 0, 0, 4, 0}), 1)); // sent to 65
-    QCOMPARE(m_fixture->events, QStringList{"value 7 4"});
+    QCOMPARE(m_fixture->events, QStringList {"value 7 4"});
 }
 
 void tst_CanLink::timeoutReportedOncePerSilence()
@@ -438,7 +452,9 @@ void tst_CanLink::audioModuleFramesDoNotPostponeTimeout()
     // Audio frames every 100 ms until the time-out comes; a base controller
     // frame in their place would never let it come.
     QTimer audio;
-    connect(&audio, &QTimer::timeout, this, [&] { m_peer->send(16, b({71, 0, 0, 0, 0, 0, 0, 0})); });
+    connect(&audio, &QTimer::timeout, this, [&] {
+        m_peer->send(16, b({71, 0, 0, 0, 0, 0, 0, 0}));
+    });
     audio.start(100);
     QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, 5000);
 }

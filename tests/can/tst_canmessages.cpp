@@ -10,7 +10,10 @@ static constexpr quint16 busPort = 40003;
 
 using Bytes = QByteArray;
 using Frames = QVector<QByteArray>;
-static Bytes b(std::initializer_list<int> values) { return CanPeer::bytes(values); }
+static Bytes b(std::initializer_list<int> values)
+{
+    return CanPeer::bytes(values);
+}
 
 // The audio module's side of a voice table transfer.
 struct VoiceTransfer
@@ -114,11 +117,16 @@ QStringList tst_CanMessages::operation(std::initializer_list<int> bytes1to6)
 void tst_CanMessages::operationMessageInOrder()
 {
     const QStringList expected = {
-        "comp sun 0 0 0 0 0 0 0",      "comp audio 0 0 0 0 0 0 0",
-        "comp vocara 0 0 0 0 0 0 0",   "comp aircon 0 0 0 0 0 0 0",
-        "comp aroma 0 0 0 0 0 0 0",    "comp ruriRavo 0 0 0 0 0 0 0",
-        "visible 0 0 0 0 0 0",         "serviceMode ",
-        "tanningEnd 0",                "menu 0 0 0 0",
+        "comp sun 0 0 0 0 0 0 0",
+        "comp audio 0 0 0 0 0 0 0",
+        "comp vocara 0 0 0 0 0 0 0",
+        "comp aircon 0 0 0 0 0 0 0",
+        "comp aroma 0 0 0 0 0 0 0",
+        "comp ruriRavo 0 0 0 0 0 0 0",
+        "visible 0 0 0 0 0 0",
+        "serviceMode ",
+        "tanningEnd 0",
+        "menu 0 0 0 0",
     };
     // Leave the operation page first: the message must bring it back.
     QVERIFY(m_fixture->fromController(*m_peer, b({4, 9, 0, 0, 0, 0, 0, 0}), 2));
@@ -141,13 +149,17 @@ void tst_CanMessages::operationComponents_data()
     row("sun 3 wins", {0x2A, 0, 0, 0, 0, 0}, {"comp sun 2 2 2 0 3 1 2"});
     row("sun 2 over 1", {0x0A, 0, 0, 0, 0, 0}, {"comp sun 2 2 0 0 2 1 2"});
     row("sun present off", {0x01, 0, 0, 0, 0, 0}, {"comp sun 1 0 0 0 0 1 2"});
-    row("audio solarium on", {0x80, 0, 0, 0, 0, 0}, {"comp audio 2 0 0 1 1 1 2", "visible 0 1 0 0 0 0"});
-    row("audio present off", {0x40, 0, 0, 0, 0, 0}, {"comp audio 1 0 0 2 4 0 1", "visible 0 1 0 0 0 0"});
+    row("audio solarium on", {0x80, 0, 0, 0, 0, 0},
+        {"comp audio 2 0 0 1 1 1 2", "visible 0 1 0 0 0 0"});
+    row("audio present off", {0x40, 0, 0, 0, 0, 0},
+        {"comp audio 1 0 0 2 4 0 1", "visible 0 1 0 0 0 0"});
     row("audio salon on", {0x40, 0x08, 0, 0, 0, 0}, {"comp audio 1 2 0 1 2 1 2"});
     row("audio bluetooth on", {0, 0x02, 0, 0, 0, 0}, {"comp audio 0 0 2 1 3 1 2"});
     row("audio salon over bluetooth", {0x80, 0x0A, 0, 0, 0, 0}, {"comp audio 2 2 2 1 2 1 2"});
-    row("audio field 3 present", {0xC0, 0, 0, 0, 0, 0}, {"comp audio 3 0 0 2 4 0 1", "visible 0 1 0 0 0 0"});
-    row("vocara 3 hidden", {0, 0x30, 0, 0, 0, 0}, {"comp vocara 0 0 0 0 0 0 3", "visible 0 0 0 0 0 0"});
+    row("audio field 3 present", {0xC0, 0, 0, 0, 0, 0},
+        {"comp audio 3 0 0 2 4 0 1", "visible 0 1 0 0 0 0"});
+    row("vocara 3 hidden", {0, 0x30, 0, 0, 0, 0},
+        {"comp vocara 0 0 0 0 0 0 3", "visible 0 0 0 0 0 0"});
     row("vocara on", {0, 0x20, 0, 0, 0, 0}, {"comp vocara 0 0 0 0 0 1 2", "visible 0 0 1 0 0 0"});
     row("aircon off", {0, 0x40, 0, 0, 0, 0}, {"comp aircon 0 0 0 0 0 0 1", "visible 0 0 0 1 0 0"});
     row("aroma on", {0, 0, 0x02, 0, 0, 0}, {"comp aroma 0 0 0 0 0 1 2", "visible 0 0 0 0 1 0"});
@@ -156,7 +168,8 @@ void tst_CanMessages::operationComponents_data()
     row("everything", {0xFF, 0xFF, 0xFF, 0, 0, 0},
         {"comp sun 3 3 3 0 0 1 2", "comp audio 3 3 3 2 4 0 1", "comp vocara 0 0 0 0 0 0 3",
          "comp ruriRavo 0 0 0 0 0 0 3", "visible 1 1 0 0 0 0"});
-    row("service mode without tanning", {0, 0, 0, 1, 0, 0}, {"serviceMode service mode without tanning"});
+    row("service mode without tanning", {0, 0, 0, 1, 0, 0},
+        {"serviceMode service mode without tanning"});
     row("service mode with tanning", {0, 0, 0, 2, 0, 0}, {"serviceMode service mode with tanning"});
     row("service mode 3 is none", {0, 0, 0, 3, 0, 0}, {"serviceMode "});
     row("tanning end", {0, 0, 0, 0, 2, 0}, {"tanningEnd 1"});
@@ -175,7 +188,8 @@ void tst_CanMessages::operationComponents()
     payload.append(char(0x55)); // byte 7 is not evaluated
     QVERIFY(m_fixture->fromController(*m_peer, payload, 10));
     for (const QString &line : qAsConst(expected))
-        QVERIFY2(m_fixture->events.contains(line), qPrintable(m_fixture->events.join(QLatin1String("\n"))));
+        QVERIFY2(m_fixture->events.contains(line),
+                 qPrintable(m_fixture->events.join(QLatin1String("\n"))));
 }
 
 // Dimmed to 30 while tanning runs outside service mode; written only on change.
@@ -236,11 +250,11 @@ void tst_CanMessages::voiceTransfer_data()
     QTest::newRow("largest row number") << two().end().frames << 0 << 0xFFFFFFFFu << "";
     QTest::newRow("wrong sum") << two().endWith(1, goodSum + 1).frames << 1 << 1u << "English";
     QTest::newRow("wrong row count") << two().endWith(2, goodSum).frames << 1 << 0u << "Deutsch";
-    QTest::newRow("three failures") << two().endWith(1, 0).endWith(1, 0).endWith(1, 0).frames
-                                    << 3 << 0u << "language...";
+    QTest::newRow("three failures")
+        << two().endWith(1, 0).endWith(1, 0).endWith(1, 0).frames << 3 << 0u << "language...";
     QTest::newRow("four failures, three requests")
-            << two().endWith(1, 0).endWith(1, 0).endWith(1, 0).endWith(1, 0).frames << 3 << 0u
-            << "language...";
+        << two().endWith(1, 0).endWith(1, 0).endWith(1, 0).endWith(1, 0).frames << 3 << 0u
+        << "language...";
     VoiceTransfer retry = two().endWith(1, 0).endWith(1, 0);
     retry.start(2).row("Deutsch").row("Francais").end();
     QTest::newRow("good transfer after two failures") << retry.frames << 2 << 1u << "Francais";
@@ -248,10 +262,18 @@ void tst_CanMessages::voiceTransfer_data()
     failedAgain.start(2).row("Deutsch").row("English").end();
     QTest::newRow("good transfer ends the failures") << failedAgain.frames << 3 << 1u << "English";
     QTest::newRow("no table offered") << two().end().off().frames << 0 << 1u << "no selection";
-    QTest::newRow("full 21 bytes") << VoiceTransfer().start(1).row("ABCDEFGHIJKLMNOPQRSTUVWXYZ").end().frames
-                                   << 0 << 0u << "ABCDEFGHIJKLMNOPQRSTU";
-    QTest::newRow("Latin-1") << VoiceTransfer().start(1).row("Fran\xe7" "ais").end().frames << 0 << 0u
-                             << QString::fromLatin1("Fran\xe7" "ais");
+    QTest::newRow("full 21 bytes")
+        << VoiceTransfer().start(1).row("ABCDEFGHIJKLMNOPQRSTUVWXYZ").end().frames << 0 << 0u
+        << "ABCDEFGHIJKLMNOPQRSTU";
+    QTest::newRow("Latin-1") << VoiceTransfer()
+                                    .start(1)
+                                    .row("Fran\xe7"
+                                         "ais")
+                                    .end()
+                                    .frames
+                             << 0 << 0u
+                             << QString::fromLatin1("Fran\xe7"
+                                                    "ais");
     VoiceTransfer noStart;
     noStart.frames << b({71, 1, 0, 0, 0, 0, 0, 0}); // offered, but data come without a new start
     noStart.row("Dansk");
@@ -269,16 +291,21 @@ void tst_CanMessages::voiceTransfer()
     for (const QByteArray &frame : qAsConst(audio))
         m_peer->send(16, frame);
     const int id = int(m_registry.value(QStringLiteral("audio_language_value")));
-    QVERIFY(m_fixture->fromController(*m_peer, b({5, id >> 8, id & 0xff, int(row >> 24), int(row >> 16 & 0xff),
-                                                  int(row >> 8 & 0xff), int(row & 0xff), 0}), 1));
-    QCOMPARE(m_fixture->events, QStringList{QStringLiteral("value %1 %2").arg(id).arg(text)});
+    QVERIFY(
+        m_fixture->fromController(*m_peer,
+                                  b({5, id >> 8, id & 0xff, int(row >> 24), int(row >> 16 & 0xff),
+                                     int(row >> 8 & 0xff), int(row & 0xff), 0}),
+                                  1));
+    QCOMPARE(m_fixture->events, QStringList {QStringLiteral("value %1 %2").arg(id).arg(text)});
 
     // A marker command: every re-send request was sent before it.
     m_fixture->link().menuInteraction(1);
     QVERIFY(m_peer->waitForFrames(1));
     QVERIFY(QTest::qWaitFor([&] {
         return std::any_of(m_peer->frames().cbegin(), m_peer->frames().cend(),
-                           [](const QCanBusFrame &f) { return f.payload() == CanPeer::sealed({5, 0, 1, 0, 0, 0, 0}); });
+                           [](const QCanBusFrame &f) {
+                               return f.payload() == CanPeer::sealed({5, 0, 1, 0, 0, 0, 0});
+                           });
     }));
     int requests = 0;
     for (const QCanBusFrame &frame : m_peer->frames()) {

@@ -29,7 +29,7 @@ private slots:
 private:
     void command(const char *line) { m_sim.write(QByteArray(line) + '\n'); }
 
-    UiHarness m_ui{port};
+    UiHarness m_ui {port};
     QProcess m_sim;
 };
 
@@ -57,7 +57,8 @@ void TestE2eDisplay::technicianEntersTheServiceMenuWithTheBedsCode()
     m_ui.hold(120, 30, 2300);
     QVERIFY(m_ui.waitForPage(m_ui.key("pinMenu"), 5000));
     // The bed sent its codes with the page.
-    QTRY_COMPARE_WITH_TIMEOUT(m_ui.read("pinContent", "controlPinL1").toString(), QStringLiteral("12345"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_ui.read("pinContent", "controlPinL1").toString(),
+                              QStringLiteral("12345"), 3000);
 
     for (const char *key : {"1", "2", "3", "4", "5", "OK"}) {
         const QPointF p = pinKey(QLatin1String(key));

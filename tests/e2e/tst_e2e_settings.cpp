@@ -38,7 +38,7 @@ private:
     QString ask(const QByteArray &line);
     int simulatorValue(const char *key);
 
-    UiHarness m_ui{port};
+    UiHarness m_ui {port};
     QProcess m_sim;
 };
 
@@ -66,10 +66,12 @@ QString TestE2eSettings::ask(const QByteArray &line)
     m_sim.readAllStandardOutput();
     m_sim.write(line + '\n');
     QByteArray answer;
-    const bool answered = QTest::qWaitFor([&] {
-        answer += m_sim.readAllStandardOutput();
-        return answer.contains('\n');
-    }, 3000);
+    const bool answered = QTest::qWaitFor(
+        [&] {
+            answer += m_sim.readAllStandardOutput();
+            return answer.contains('\n');
+        },
+        3000);
     if (!answered)
         return {};
     return QString::fromUtf8(answer).trimmed();
@@ -91,7 +93,8 @@ void TestE2eSettings::volumeStepFromOperationScreenAndBack()
     m_ui.hold(120, 30, 2300);
     QVERIFY(m_ui.expectPageRequest(m_ui.key("pinMenu"), 0));
     QVERIFY(m_ui.waitForPage(m_ui.key("pinMenu"), 5000));
-    QTRY_COMPARE_WITH_TIMEOUT(m_ui.read("pinContent", "controlPinL1").toString(), QStringLiteral("12345"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_ui.read("pinContent", "controlPinL1").toString(),
+                              QStringLiteral("12345"), 3000);
 
     // The level-1 code: the display asks for level 1, the bed grants it and
     // the display moves on to the main menu.
@@ -105,8 +108,8 @@ void TestE2eSettings::volumeStepFromOperationScreenAndBack()
     for (int i = 0; i < 7; ++i)
         m_ui.tap(mainMenuDown.x(), mainMenuDown.y());
     QTRY_COMPARE(m_ui.read(QStringLiteral("mainMenuList"), "currentIndex").toInt(), 7);
-    QTRY_COMPARE(m_ui.read(QStringLiteral("mainMenuTile7"), "y").toReal()
-                     - m_ui.read(QStringLiteral("mainMenuList"), "contentY").toReal(),
+    QTRY_COMPARE(m_ui.read(QStringLiteral("mainMenuTile7"), "y").toReal() -
+                     m_ui.read(QStringLiteral("mainMenuList"), "contentY").toReal(),
                  225.0);
     m_ui.tap(mainMenuCurrentTile.x(), mainMenuCurrentTile.y());
     QVERIFY(m_ui.expectPageRequest(m_ui.key("audioMenu"), 0));
@@ -121,7 +124,8 @@ void TestE2eSettings::volumeStepFromOperationScreenAndBack()
     // A sub-page has arrived when it sits where the view shows it.
     const auto arrived = [&](int position) {
         QQuickItem *subPage = findItem(view, QStringLiteral("subPage_audio%1").arg(position + 1));
-        return subPage && qFuzzyCompare(subPage->mapToScene({0, 0}).x(), view->mapToScene({0, 0}).x());
+        return subPage &&
+               qFuzzyCompare(subPage->mapToScene({0, 0}).x(), view->mapToScene({0, 0}).x());
     };
     QTRY_VERIFY(arrived(0));
     for (int index = 1; index <= 4; ++index) {

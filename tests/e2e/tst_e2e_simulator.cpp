@@ -43,14 +43,17 @@ private slots:
     void replaySendsTheBedsFramesOfALog();
 
 private:
-    int key(const char *registryKey) { return int(m_fx->registry.value(QString::fromLatin1(registryKey))); }
+    int key(const char *registryKey)
+    {
+        return int(m_fx->registry.value(QString::fromLatin1(registryKey)));
+    }
     void command(const QString &line);
     // Waits for a signal line of the link and drops everything up to it.
     [[nodiscard]] bool expect(const QString &event, int timeoutMs = 3000);
     [[nodiscard]] bool toLevel(int level);
 
     Defines m_registry;
-    CanPeer m_bus{port};
+    CanPeer m_bus {port};
     QTemporaryDir m_dir;
     std::unique_ptr<LinkFixture> m_fx;
     std::unique_ptr<QProcess> m_sim;
@@ -70,7 +73,8 @@ void TestE2eSimulator::init()
     m_sim = std::make_unique<QProcess>();
     m_sim->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_sim->start(QStringLiteral(BED_SIMULATOR),
-                 {QStringLiteral("--interface"), CanPeer::interfaceFor(port), QStringLiteral("--log"),
+                 {QStringLiteral("--interface"), CanPeer::interfaceFor(port),
+                  QStringLiteral("--log"),
                   m_dir.filePath(QStringLiteral("%1.log").arg(QTest::currentTestFunction())),
                   QStringLiteral("--quiet")});
     QVERIFY(m_sim->waitForStarted());
@@ -99,10 +103,12 @@ void TestE2eSimulator::command(const QString &line)
 bool TestE2eSimulator::expect(const QString &event, int timeoutMs)
 {
     int index = -1;
-    const bool found = QTest::qWaitFor([&] {
-        index = m_fx->events.indexOf(event);
-        return index >= 0;
-    }, timeoutMs);
+    const bool found = QTest::qWaitFor(
+        [&] {
+            index = m_fx->events.indexOf(event);
+            return index >= 0;
+        },
+        timeoutMs);
     if (found)
         m_fx->events.erase(m_fx->events.begin(), m_fx->events.begin() + index + 1);
     else
@@ -117,7 +123,8 @@ bool TestE2eSimulator::toLevel(int level)
     if (!expect(QStringLiteral("menu 2 0 0 1")))
         return false;
     for (int l = 1; l <= level; ++l)
-        link.menuInteraction(uint(key(QStringLiteral("securelevel_set_level%1").arg(l).toLatin1().constData())));
+        link.menuInteraction(
+            uint(key(QStringLiteral("securelevel_set_level%1").arg(l).toLatin1().constData())));
     return expect(QStringLiteral("menu 2 0 %1 1").arg(level));
 }
 
@@ -234,7 +241,8 @@ void TestE2eSimulator::newServiceCodeIsStoredAndReported()
     // Leading zeros do not travel; the display pads the code again.
     link.setServiceCode(uint(key("service_ServiceCodeL1_value")), QStringLiteral("01234"));
     QVERIFY(expect(QStringLiteral("value %1 01234").arg(key("service_ServiceCodeL1_value"))));
-    QVERIFY(expect(QStringLiteral("value %1 code changed").arg(key("service_ServiceCodeL1_state"))));
+    QVERIFY(
+        expect(QStringLiteral("value %1 code changed").arg(key("service_ServiceCodeL1_state"))));
 
     link.requestPageChangeCAN(uint(key("pinMenu")), 0);
     QVERIFY(expect(QStringLiteral("value %1 01234").arg(key("pinPage_menuPinL1_value"))));
@@ -295,8 +303,12 @@ void TestE2eSimulator::eventLogLinesForTheEventLogPage()
 
     command(QStringLiteral("event 77"));
     const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_fx->events.filter(QRegularExpression(
-                                 QStringLiteral("^eventlog1 0 \\d\\d:\\d\\d %1 077$").arg(today))).isEmpty(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !m_fx->events
+             .filter(QRegularExpression(
+                 QStringLiteral("^eventlog1 0 \\d\\d:\\d\\d %1 077$").arg(today)))
+             .isEmpty(),
+        3000);
     QVERIFY(expect(QStringLiteral("eventlog2 3 08:30")));
 
     link.menuInteraction(uint(key("eventlog_reset")));
@@ -337,7 +349,8 @@ void TestE2eSimulator::logRecordsBothDirections()
     QTRY_VERIFY_WITH_TIMEOUT(log.size() > 0, 3000);
     QVERIFY(log.open(QIODevice::ReadOnly | QIODevice::Text));
     const QString text = QString::fromLatin1(log.readAll());
-    const QRegularExpression line(QStringLiteral("^\\(\\d{10}\\.\\d{6}\\) can0 [0-9A-F]{3}#([0-9A-F]{2})*$"));
+    const QRegularExpression line(
+        QStringLiteral("^\\(\\d{10}\\.\\d{6}\\) can0 [0-9A-F]{3}#([0-9A-F]{2})*$"));
     const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString &l : lines)
         QVERIFY2(line.match(l).hasMatch(), qPrintable(l));
@@ -363,9 +376,10 @@ void TestE2eSimulator::replaySendsTheBedsFramesOfALog()
 
     m_bus.clear();
     QProcess player;
-    player.start(QStringLiteral(BED_SIMULATOR), {QStringLiteral("--interface"), CanPeer::interfaceFor(port),
-                                                QStringLiteral("--no-log"), QStringLiteral("--quiet"),
-                                                QStringLiteral("--replay"), path});
+    player.start(QStringLiteral(BED_SIMULATOR),
+                 {QStringLiteral("--interface"), CanPeer::interfaceFor(port),
+                  QStringLiteral("--no-log"), QStringLiteral("--quiet"), QStringLiteral("--replay"),
+                  path});
     QVERIFY(player.waitForFinished(5000));
     QCOMPARE(player.exitCode(), 0);
 

@@ -11,26 +11,26 @@
 
 namespace ServicemenuPoints {
 
-inline constexpr QPointF storeButton{800, 45};
-inline constexpr QPointF backButton{990, 45};
-inline constexpr QPointF exitButton{1180, 45};
+inline constexpr QPointF storeButton {800, 45};
+inline constexpr QPointF backButton {990, 45};
+inline constexpr QPointF exitButton {1180, 45};
 
-inline constexpr QPointF mainMenuUp{1210, 370};
-inline constexpr QPointF mainMenuDown{1210, 580};
-inline constexpr QPointF mainMenuCurrentTile{640, 475};
+inline constexpr QPointF mainMenuUp {1210, 370};
+inline constexpr QPointF mainMenuDown {1210, 580};
+inline constexpr QPointF mainMenuCurrentTile {640, 475};
 
-inline constexpr QPointF pinServiceIcon{350, 268};
-inline constexpr QPointF pinAquaSwitch{897, 234};
-inline constexpr QPointF pinAudioSwitch{897, 453};
-inline constexpr QPointF pinDecoLightSwitch{897, 670};
+inline constexpr QPointF pinServiceIcon {350, 268};
+inline constexpr QPointF pinAquaSwitch {897, 234};
+inline constexpr QPointF pinAudioSwitch {897, 453};
+inline constexpr QPointF pinDecoLightSwitch {897, 670};
 
-inline constexpr QPointF securelevelAbort{918, 107};
+inline constexpr QPointF securelevelAbort {918, 107};
 
-inline constexpr QPointF saveButton{520, 500};
-inline constexpr QPointF discardButton{760, 500};
+inline constexpr QPointF saveButton {520, 500};
+inline constexpr QPointF discardButton {760, 500};
 
-inline constexpr QPointF germanFlag{319, 440};
-inline constexpr QPointF britishFlag{959, 440};
+inline constexpr QPointF germanFlag {319, 440};
+inline constexpr QPointF britishFlag {959, 440};
 
 // Key of the service-code page's keypad ("0"-"9", "OK", "<").
 inline QPointF pinKey(const QString &key)

@@ -33,17 +33,37 @@ private slots:
 
 static constexpr quint16 port = 40201;
 
-static const char *const pages[] = {
-    "operationMenu", "screensaverMenu", "pinMenu", "mainMenu", "languageMenu", "videoMenu",
-    "dateTimeMenu", "timerLightMenu", "maxTanningMenu", "bzhMenu", "audioMenu", "bluetoothMenu",
-    "aquaMenu", "aromaMenu", "kivaroMenu", "uvMenu", "serviceMenu", "eventLogMenu", "airConMenu",
-    "preselectionMenu", "saveChangesMenu", "touchTest", "screenTest", "securelevelPinMenu",
-    "securelevelPersonalPinMenu"};
+static const char *const pages[] = {"operationMenu",
+                                    "screensaverMenu",
+                                    "pinMenu",
+                                    "mainMenu",
+                                    "languageMenu",
+                                    "videoMenu",
+                                    "dateTimeMenu",
+                                    "timerLightMenu",
+                                    "maxTanningMenu",
+                                    "bzhMenu",
+                                    "audioMenu",
+                                    "bluetoothMenu",
+                                    "aquaMenu",
+                                    "aromaMenu",
+                                    "kivaroMenu",
+                                    "uvMenu",
+                                    "serviceMenu",
+                                    "eventLogMenu",
+                                    "airConMenu",
+                                    "preselectionMenu",
+                                    "saveChangesMenu",
+                                    "touchTest",
+                                    "screenTest",
+                                    "securelevelPinMenu",
+                                    "securelevelPersonalPinMenu"};
 
 static QString language(const UiHarness &ui)
 {
     QString code;
-    QMetaObject::invokeMethod(ui.backend("trans"), "getCurrentLanguage", Q_RETURN_ARG(QString, code));
+    QMetaObject::invokeMethod(ui.backend("trans"), "getCurrentLanguage",
+                              Q_RETURN_ARG(QString, code));
     return code;
 }
 
@@ -61,7 +81,7 @@ void tst_Navigation::startsOnTheOperationPage()
 {
     UiHarness ui(port);
     QVERIFY(ui.start());
-    QCOMPARE(shownPages(ui), QStringList{"operationMenu"});
+    QCOMPARE(shownPages(ui), QStringList {"operationMenu"});
     QCOMPARE(ui.currentPage(), ui.key("operationMenu"));
     QCOMPARE(ui.window("lastPage").toInt(), ui.key("operationMenu"));
     QCOMPARE(ui.window("menuSecurelevel").toInt(), 0);
@@ -70,8 +90,9 @@ void tst_Navigation::startsOnTheOperationPage()
 
     // Every page answers to its number, in the order of the window.
     for (const char *page : pages) {
-        const int number = QByteArray(page) == "touchTest" ? 199
-                         : QByteArray(page) == "screenTest" ? 198 : ui.key(page);
+        const int number = QByteArray(page) == "touchTest"    ? 199
+                           : QByteArray(page) == "screenTest" ? 198
+                                                              : ui.key(page);
         QCOMPARE(ui.call("getPage", {number}).value<QObject *>(), ui.item(QLatin1String(page)));
     }
     QVERIFY(!ui.call("getPage", {ui.key("kivaroSubMenu")}).value<QObject *>());
@@ -91,7 +112,7 @@ void tst_Navigation::messageForThePageShownSwitchesNothing()
     QCOMPARE(ui.window("settingsValueChanged").toBool(), true);
     QCOMPARE(ui.window("mLanguage").toInt(), 0);
     QTRY_COMPARE(language(ui), QStringLiteral("de"));
-    QCOMPARE(shownPages(ui), QStringList{"mainMenu"});
+    QCOMPARE(shownPages(ui), QStringList {"mainMenu"});
 
     // Showing the operation page drops the level, even if the message grants one.
     QVERIFY(ui.sendMenu(ui.key("operationMenu"), 0, 2));
@@ -118,7 +139,7 @@ void tst_Navigation::unknownPageLeavesOnlyTheOverlays()
     QCOMPARE(shownPages(ui), QStringList());
     // ... any other page does.
     QVERIFY(ui.sendMenu(ui.key("mainMenu"), 0, 1));
-    QCOMPARE(shownPages(ui), QStringList{"mainMenu"});
+    QCOMPARE(shownPages(ui), QStringList {"mainMenu"});
     QCOMPARE(ui.window("lastPage").toInt(), ui.key("audioMenu"));
 }
 
@@ -149,7 +170,7 @@ void tst_Navigation::securityLevelPageLiesOverThePageBeneath()
     QVERIFY(ui.start());
     QVERIFY(ui.sendMenu(ui.key("mainMenu"), 0, 1));
     QVERIFY(ui.sendMenu(ui.key("securelevelPersonalPinMenu"), 0, 1));
-    QCOMPARE(shownPages(ui), (QStringList{"mainMenu", "securelevelPersonalPinMenu"}));
+    QCOMPARE(shownPages(ui), (QStringList {"mainMenu", "securelevelPersonalPinMenu"}));
     QCOMPARE(ui.window("lastPage").toInt(), ui.key("mainMenu"));
     QCOMPARE(ui.currentPage(), ui.key("securelevelPersonalPinMenu"));
 
@@ -180,9 +201,10 @@ void tst_Navigation::timeoutRequestsUntilThePageIsShown()
     QVERIFY(ui.setWindow("secureRequestInterval", 100));
     QVERIFY(ui.sendMenu(ui.key("audioMenu"), pending, 1));
 
-    const QByteArray request = target == "operationMenu"
-        ? UiHarness::withChecksum(QByteArray(1, char(ui.key("messageIDoperation"))))
-        : ui.menuFrame(ui.key(target.constData()), 0);
+    const QByteArray request =
+        target == "operationMenu"
+            ? UiHarness::withChecksum(QByteArray(1, char(ui.key("messageIDoperation"))))
+            : ui.menuFrame(ui.key(target.constData()), 0);
     // Repeated until the controller shows the page.
     QVERIFY(ui.expectFrame(request));
     QVERIFY(ui.expectFrame(request));

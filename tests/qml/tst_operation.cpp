@@ -21,10 +21,16 @@ const QByteArray sunOnly = QByteArray::fromHex("160000000001");
 
 constexpr QPointF carouselCentre(640, 313);
 // Card-local centres of the program buttons 1-4 and the switch.
-QPointF programButton(int n) { return QPointF(424 + 152, 64 + 98 * (n - 1) + 43); }
+QPointF programButton(int n)
+{
+    return QPointF(424 + 152, 64 + 98 * (n - 1) + 43);
+}
 constexpr QPointF cardSwitch(576, 401);
 constexpr QPointF cardPicture(200, 250);
-QPointF quickStartTile(int position) { return QPointF(1 + 213 * position + 106, 626 + 15 + 72); }
+QPointF quickStartTile(int position)
+{
+    return QPointF(1 + 213 * position + 106, 626 + 15 + 72);
+}
 
 } // namespace
 
@@ -135,17 +141,28 @@ void tst_Operation::touchSendsOperation_data()
     QTest::addColumn<QByteArray>("key");
     QTest::addColumn<int>("value");
 
-    QTest::newRow("sun basic") << "sun" << 0 << programButton(1) << QByteArray("sunBasicOperation") << 1;
-    QTest::newRow("sun mediterran") << "sun" << 0 << programButton(2) << QByteArray("sunMediterranOperation") << 1;
-    QTest::newRow("sun caribic") << "sun" << 0 << programButton(3) << QByteArray("sunCaribicOperation") << 1;
-    QTest::newRow("audio solarium") << "audio" << 1 << programButton(1) << QByteArray("musicSolariumOperation") << 1;
-    QTest::newRow("audio salon") << "audio" << 1 << programButton(2) << QByteArray("musicSalonOperation") << 1;
-    QTest::newRow("audio bluetooth") << "audio" << 1 << programButton(3) << QByteArray("musicBluetoothOperation") << 1;
-    QTest::newRow("audio off") << "audio" << 1 << programButton(4) << QByteArray("musicOffOperation") << 1;
-    QTest::newRow("voice switch, on") << "vocara" << 2 << cardSwitch << QByteArray("vocaraOperation") << 0;
-    QTest::newRow("aircon picture, off") << "aircon" << 3 << cardPicture << QByteArray("airconOperation") << 1;
-    QTest::newRow("aroma picture, on") << "aroma" << 4 << cardPicture << QByteArray("aromaOperation") << 0;
-    QTest::newRow("aqua switch, off") << "ruriRavo" << 5 << cardSwitch << QByteArray("ruriRavoOperation") << 1;
+    QTest::newRow("sun basic") << "sun" << 0 << programButton(1) << QByteArray("sunBasicOperation")
+                               << 1;
+    QTest::newRow("sun mediterran")
+        << "sun" << 0 << programButton(2) << QByteArray("sunMediterranOperation") << 1;
+    QTest::newRow("sun caribic") << "sun" << 0 << programButton(3)
+                                 << QByteArray("sunCaribicOperation") << 1;
+    QTest::newRow("audio solarium")
+        << "audio" << 1 << programButton(1) << QByteArray("musicSolariumOperation") << 1;
+    QTest::newRow("audio salon") << "audio" << 1 << programButton(2)
+                                 << QByteArray("musicSalonOperation") << 1;
+    QTest::newRow("audio bluetooth")
+        << "audio" << 1 << programButton(3) << QByteArray("musicBluetoothOperation") << 1;
+    QTest::newRow("audio off") << "audio" << 1 << programButton(4)
+                               << QByteArray("musicOffOperation") << 1;
+    QTest::newRow("voice switch, on")
+        << "vocara" << 2 << cardSwitch << QByteArray("vocaraOperation") << 0;
+    QTest::newRow("aircon picture, off")
+        << "aircon" << 3 << cardPicture << QByteArray("airconOperation") << 1;
+    QTest::newRow("aroma picture, on")
+        << "aroma" << 4 << cardPicture << QByteArray("aromaOperation") << 0;
+    QTest::newRow("aqua switch, off")
+        << "ruriRavo" << 5 << cardSwitch << QByteArray("ruriRavoOperation") << 1;
 }
 
 void tst_Operation::touchSendsOperation()
@@ -297,7 +314,8 @@ void tst_Operation::serviceModeEnd()
     QCOMPARE(operationFrames(), QVector<QByteArray>());
 
     ui->hold(1165, 91, 2300);
-    QCOMPARE(operationFrames(), QVector<QByteArray>{operationFrame("operation_serviceMode_off", 0)});
+    QCOMPARE(operationFrames(),
+             QVector<QByteArray> {operationFrame("operation_serviceMode_off", 0)});
 
     QVERIFY(ui->sendOperation(allSix));
     QVERIFY(!ui->isShown(QStringLiteral("serviceModeText")));

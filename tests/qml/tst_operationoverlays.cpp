@@ -20,7 +20,7 @@ private slots:
 private:
     int pinRequests();
 
-    UiHarness ui{40390};
+    UiHarness ui {40390};
 };
 
 int tst_OperationOverlays::pinRequests()

@@ -41,15 +41,15 @@ static QQuickItem *addLockedControl(UiHarness &ui, const QString &settingsPage, 
 {
     QQmlEngine *engine = qmlEngine(ui.window());
     QQmlComponent component(engine);
-    component.setData(QByteArrayLiteral(
-        "import QtQuick 2.15\n"
-        "import \"qrc:/custom\"\n"
-        "Item { objectName: \"testControl\"; property int securelevel: 3;"
-        " property bool onlyPersonalPin: false; x: 490; y: 200; width: 300; height: 320;"
-        " SecurityLock { objectName: \"testLock\" } }\n"),
+    component.setData(
+        QByteArrayLiteral(
+            "import QtQuick 2.15\n"
+            "import \"qrc:/custom\"\n"
+            "Item { objectName: \"testControl\"; property int securelevel: 3;"
+            " property bool onlyPersonalPin: false; x: 490; y: 200; width: 300; height: 320;"
+            " SecurityLock { objectName: \"testLock\" } }\n"),
         QUrl(QStringLiteral("qrc:/testcontrol.qml")));
-    auto *control = qobject_cast<QQuickItem *>(
-        component.beginCreate(qmlContext(ui.window())));
+    auto *control = qobject_cast<QQuickItem *>(component.beginCreate(qmlContext(ui.window())));
     if (!control) {
         qWarning() << component.errors();
         return nullptr;
@@ -68,23 +68,26 @@ void tst_Pin::codeRequestsLevels_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("requests");
 
-    const Codes distinct = {
-        {"pinPage_menuPinL1_value", 1234}, {"pinPage_menuPinL2_1_value", 22222},
-        {"pinPage_menuPinL2_2_value", 33333}, {"pinPage_menuPinL3_value", 44444}};
+    const Codes distinct = {{"pinPage_menuPinL1_value", 1234},
+                            {"pinPage_menuPinL2_1_value", 22222},
+                            {"pinPage_menuPinL2_2_value", 33333},
+                            {"pinPage_menuPinL3_value", 44444}};
     QTest::newRow("level 1, typed with its leading zero")
-        << distinct << "01234" << QStringList{"securelevel_set_level1"};
-    QTest::newRow("level 2, first code") << distinct << "22222" << QStringList{"securelevel_set_level2"};
-    QTest::newRow("level 2, second code") << distinct << "33333" << QStringList{"securelevel_set_level2"};
-    QTest::newRow("level 3") << distinct << "44444" << QStringList{"securelevel_set_level3"};
-    QTest::newRow("without the leading zero") << distinct << "1234" << QStringList{};
-    QTest::newRow("wrong code") << distinct << "99999" << QStringList{};
+        << distinct << "01234" << QStringList {"securelevel_set_level1"};
+    QTest::newRow("level 2, first code")
+        << distinct << "22222" << QStringList {"securelevel_set_level2"};
+    QTest::newRow("level 2, second code")
+        << distinct << "33333" << QStringList {"securelevel_set_level2"};
+    QTest::newRow("level 3") << distinct << "44444" << QStringList {"securelevel_set_level3"};
+    QTest::newRow("without the leading zero") << distinct << "1234" << QStringList {};
+    QTest::newRow("wrong code") << distinct << "99999" << QStringList {};
     QTest::newRow("one code for levels 2 and 3")
-        << Codes{{"pinPage_menuPinL2_2_value", 55555},
-                 {"pinPage_menuPinL3_value", 55555}}
-        << "55555" << QStringList{"securelevel_set_level2", "securelevel_set_level3"};
+        << Codes {{"pinPage_menuPinL2_2_value", 55555}, {"pinPage_menuPinL3_value", 55555}}
+        << "55555" << QStringList {"securelevel_set_level2", "securelevel_set_level3"};
     QTest::newRow("before any code: the demo PIN matches every level")
-        << Codes{} << "47193"
-        << QStringList{"securelevel_set_level1", "securelevel_set_level2", "securelevel_set_level3"};
+        << Codes {} << "47193"
+        << QStringList {"securelevel_set_level1", "securelevel_set_level2",
+                        "securelevel_set_level3"};
 }
 
 void tst_Pin::codeRequestsLevels()
@@ -157,7 +160,7 @@ void tst_Pin::debugCodeTogglesThePanel()
     QCOMPARE(ui.key("debugMode"), 0);
     QVERIFY(!ui.isShown("debugMenu"));
     QCOMPARE(ui.drainInteractions(),
-             QVector<QByteArray>{ui.variableFrame(ui.key("securelevel_set_level1"))});
+             QVector<QByteArray> {ui.variableFrame(ui.key("securelevel_set_level1"))});
     enterCode(ui, QStringLiteral("5386"));
     QCOMPARE(ui.key("debugMode"), 0);
 
@@ -202,9 +205,9 @@ void tst_Pin::quickSwitchesFollowTheController()
     ui.tap(pinAudioSwitch.x(), pinAudioSwitch.y());
     ui.tap(pinDecoLightSwitch.x(), pinDecoLightSwitch.y());
     QCOMPARE(ui.drainInteractions(),
-             (QVector<QByteArray>{ui.variableFrame(ui.key("pinPage_ruriRavoTestcycle_switch")),
-                                  ui.variableFrame(ui.key("pinPage_musicNonstop_switch")),
-                                  ui.variableFrame(ui.key("pinPage_decorativeLight_switch"))}));
+             (QVector<QByteArray> {ui.variableFrame(ui.key("pinPage_ruriRavoTestcycle_switch")),
+                                   ui.variableFrame(ui.key("pinPage_musicNonstop_switch")),
+                                   ui.variableFrame(ui.key("pinPage_decorativeLight_switch"))}));
     // Touches do not change the switches; the controller's values do.
     QCOMPARE(ui.read("pinContent", "aquaSwitchOn").toBool(), true);
 
@@ -246,7 +249,8 @@ void tst_Pin::levelTwoPageThroughTheSecurityLevelPage()
 
     // "Maximum tanning time" needs level 2: the display asks for the PIN page.
     QVERIFY(ui.write("mainMenuList", "currentIndex", 4));
-    QTRY_COMPARE(ui.read("mainMenuTile4", "y").toReal() - ui.read("mainMenuList", "contentY").toReal(),
+    QTRY_COMPARE(ui.read("mainMenuTile4", "y").toReal() -
+                     ui.read("mainMenuList", "contentY").toReal(),
                  225.0);
     ui.tap(mainMenuCurrentTile.x(), mainMenuCurrentTile.y());
     QVERIFY(ui.expectPageRequest(ui.key("securelevelPinMenu"), 0));
@@ -305,7 +309,8 @@ void tst_Pin::lockedControlNeedsItsOwnLevel()
     // A later page request does not inherit the control's level.
     QVERIFY(ui.sendMenu(ui.key("mainMenu"), 0, 1));
     QVERIFY(ui.write("mainMenuList", "currentIndex", 8));
-    QTRY_COMPARE(ui.read("mainMenuTile8", "y").toReal() - ui.read("mainMenuList", "contentY").toReal(),
+    QTRY_COMPARE(ui.read("mainMenuTile8", "y").toReal() -
+                     ui.read("mainMenuList", "contentY").toReal(),
                  225.0);
     ui.tap(mainMenuCurrentTile.x(), mainMenuCurrentTile.y());
     QVERIFY(ui.expectPageRequest(ui.key("securelevelPinMenu"), 0));
@@ -346,7 +351,8 @@ void tst_Pin::demoModeGrantsLevelsOneAndTwo()
 
     // An operator-level touch on a level-2 tile shows the PIN page at once.
     QVERIFY(ui.write("mainMenuList", "currentIndex", 12));
-    QTRY_COMPARE(ui.read("mainMenuTile12", "y").toReal() - ui.read("mainMenuList", "contentY").toReal(),
+    QTRY_COMPARE(ui.read("mainMenuTile12", "y").toReal() -
+                     ui.read("mainMenuList", "contentY").toReal(),
                  225.0);
     ui.tap(mainMenuCurrentTile.x(), mainMenuCurrentTile.y());
     QCOMPARE(ui.currentPage(), ui.key("securelevelPinMenu"));

@@ -101,7 +101,7 @@ void tst_Playlist::roundTripByteForByte()
     writeFile(QStringLiteral("afterPlaylist.txt"), end);
     QVERIFY(startDisplay());
 
-    QCOMPARE(entries("beforePlaylistModel"), (QStringList{"a.jpg", "b.mp4"}));
+    QCOMPARE(entries("beforePlaylistModel"), (QStringList {"a.jpg", "b.mp4"}));
     QCOMPARE(model("beforePlaylistModel")->property("onSetting").toBool(), false);
     QCOMPARE(model("beforePlaylistModel")->property("picTime").toInt(), 12);
 
@@ -109,16 +109,18 @@ void tst_Playlist::roundTripByteForByte()
     QFile::remove(sdcard->filePath(QStringLiteral("beforePlaylist.txt")));
     QFile::remove(sdcard->filePath(QStringLiteral("afterPlaylist.txt")));
     QVariant written;
-    QVERIFY(QMetaObject::invokeMethod(model("beforePlaylistModel"), "save", Q_RETURN_ARG(QVariant, written)));
+    QVERIFY(QMetaObject::invokeMethod(model("beforePlaylistModel"), "save",
+                                      Q_RETURN_ARG(QVariant, written)));
     QVERIFY(written.toBool());
-    QVERIFY(QMetaObject::invokeMethod(model("afterPlaylistModel"), "save", Q_RETURN_ARG(QVariant, written)));
+    QVERIFY(QMetaObject::invokeMethod(model("afterPlaylistModel"), "save",
+                                      Q_RETURN_ARG(QVariant, written)));
     QCOMPARE(readFile(QStringLiteral("beforePlaylist.txt")), start);
     QCOMPARE(readFile(QStringLiteral("afterPlaylist.txt")), end);
 }
 
 void tst_Playlist::load_data()
 {
-    QTest::addColumn<QByteArray>("content");   // "<none>": no file at all
+    QTest::addColumn<QByteArray>("content"); // "<none>": no file at all
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<bool>("onSetting");
     QTest::addColumn<int>("picTime");
@@ -126,16 +128,24 @@ void tst_Playlist::load_data()
 
     QTest::newRow("missing") << QByteArray("<none>") << QStringList() << true << 5 << false;
     QTest::newRow("empty file") << QByteArray() << QStringList() << true << 5 << true;
-    QTest::newRow("not JSON") << QByteArray(R"([{"filename":"a.jpg"},tru)") << QStringList() << true << 5 << true;
-    QTest::newRow("not a list") << QByteArray(R"({"filename":"a.jpg"})") << QStringList() << true << 5 << true;
+    QTest::newRow("not JSON") << QByteArray(R"([{"filename":"a.jpg"},tru)") << QStringList() << true
+                              << 5 << true;
+    QTest::newRow("not a list") << QByteArray(R"({"filename":"a.jpg"})") << QStringList() << true
+                                << 5 << true;
     QTest::newRow("empty list") << QByteArray("[]") << QStringList() << true << 5 << false;
-    QTest::newRow("entry only") << QByteArray(R"([{"filename":"a.jpg"}])") << QStringList{"a.jpg"} << true << 5 << false;
+    QTest::newRow("entry only") << QByteArray(R"([{"filename":"a.jpg"}])") << QStringList {"a.jpg"}
+                                << true << 5 << false;
     QTest::newRow("setting only") << QByteArray("[false]") << QStringList() << true << 5 << false;
-    QTest::newRow("entry and time") << QByteArray(R"([{"filename":"a.jpg"},8])") << QStringList{"a.jpg"} << true << 8 << false;
-    QTest::newRow("trailing texts") << QByteArray(R"([{"filename":"a.jpg"},"false","7"])") << QStringList{"a.jpg"} << true << 5 << false;
-    QTest::newRow("time out of range") << QByteArray(R"([{"filename":"a.jpg"},false,0])") << QStringList{"a.jpg"} << false << 5 << false;
-    QTest::newRow("foreign elements") << QByteArray(R"([{"filename":"a.jpg"},{"name":"b.jpg"},{"filename":3},null,"c.jpg",{"filename":"d.png","x":1},false,9])")
-                                      << QStringList{"a.jpg", "d.png"} << false << 9 << false;
+    QTest::newRow("entry and time")
+        << QByteArray(R"([{"filename":"a.jpg"},8])") << QStringList {"a.jpg"} << true << 8 << false;
+    QTest::newRow("trailing texts") << QByteArray(R"([{"filename":"a.jpg"},"false","7"])")
+                                    << QStringList {"a.jpg"} << true << 5 << false;
+    QTest::newRow("time out of range") << QByteArray(R"([{"filename":"a.jpg"},false,0])")
+                                       << QStringList {"a.jpg"} << false << 5 << false;
+    QTest::newRow("foreign elements")
+        << QByteArray(
+               R"([{"filename":"a.jpg"},{"name":"b.jpg"},{"filename":3},null,"c.jpg",{"filename":"d.png","x":1},false,9])")
+        << QStringList {"a.jpg", "d.png"} << false << 9 << false;
 }
 
 // A damaged start playlist costs only the start playlist: the end playlist
@@ -157,7 +167,7 @@ void tst_Playlist::load()
     QCOMPARE(model("beforePlaylistModel")->property("onSetting").toBool(), onSetting);
     QCOMPARE(model("beforePlaylistModel")->property("picTime").toInt(), picTime);
 
-    QCOMPARE(entries("afterPlaylistModel"), QStringList{"end.jpg"});
+    QCOMPARE(entries("afterPlaylistModel"), QStringList {"end.jpg"});
     QCOMPARE(model("afterPlaylistModel")->property("onSetting").toBool(), false);
     QCOMPARE(model("afterPlaylistModel")->property("picTime").toInt(), 3);
 
@@ -187,10 +197,10 @@ void tst_Playlist::refreshDropsMissingFiles()
     QCOMPARE(entries(playlist).size(), 5);
 
     QVERIFY(QMetaObject::invokeMethod(model(playlist), "refresh"));
-    QCOMPARE(entries(playlist), (QStringList{"a.jpg", "d.png"}));
+    QCOMPARE(entries(playlist), (QStringList {"a.jpg", "d.png"}));
 
     QVERIFY(QMetaObject::invokeMethod(model(playlist), "removeEntry", Q_ARG(QVariant, "a.jpg")));
-    QCOMPARE(entries(playlist), QStringList{"d.png"});
+    QCOMPARE(entries(playlist), QStringList {"d.png"});
 }
 
 // Changes made on the video page reach the card when the page is left, and
@@ -198,7 +208,8 @@ void tst_Playlist::refreshDropsMissingFiles()
 void tst_Playlist::savedWhenVideoPageIsLeft()
 {
     const QByteArray damaged = R"([{"filename":"a.jpg"},tr)";
-    writeFile(QStringLiteral("beforePlaylist.txt"), R"([{"filename":"a.jpg"},{"filename":"b.png"},true,5])");
+    writeFile(QStringLiteral("beforePlaylist.txt"),
+              R"([{"filename":"a.jpg"},{"filename":"b.png"},true,5])");
     writeFile(QStringLiteral("afterPlaylist.txt"), damaged);
     writeFile(QStringLiteral("a.jpg"), "x");
     writeFile(QStringLiteral("b.png"), "x");
@@ -206,12 +217,14 @@ void tst_Playlist::savedWhenVideoPageIsLeft()
 
     QVERIFY(ui->sendMenu(ui->key("videoMenu"), 0, 1));
     QCOMPARE(ui->currentPage(), ui->key("videoMenu"));
-    QVERIFY(QMetaObject::invokeMethod(model("beforePlaylistModel"), "removeEntry", Q_ARG(QVariant, "a.jpg")));
+    QVERIFY(QMetaObject::invokeMethod(model("beforePlaylistModel"), "removeEntry",
+                                      Q_ARG(QVariant, "a.jpg")));
     QVERIFY(model("afterPlaylistModel")->setProperty("picTime", 9));
     QCOMPARE(readFile(QStringLiteral("afterPlaylist.txt")), damaged);
 
     QVERIFY(ui->sendMenu(ui->key("operationMenu")));
-    QCOMPARE(readFile(QStringLiteral("beforePlaylist.txt")), QByteArray(R"([{"filename":"b.png"},true,5])"));
+    QCOMPARE(readFile(QStringLiteral("beforePlaylist.txt")),
+             QByteArray(R"([{"filename":"b.png"},true,5])"));
     QCOMPARE(readFile(QStringLiteral("afterPlaylist.txt")), QByteArray("[true,9]"));
 }
 

@@ -21,7 +21,9 @@ class Probe : public QObject
     Q_OBJECT
 
 public:
-    explicit Probe(std::function<void()> function) : m_function(std::move(function)) {}
+    explicit Probe(std::function<void()> function)
+        : m_function(std::move(function))
+    { }
 
 public slots:
     void fire() { m_function(); }
@@ -86,7 +88,8 @@ void tst_Screensaver::cleanup()
 bool tst_Screensaver::startDisplay(const QString &switches)
 {
     ui = std::make_unique<UiHarness>(40360);
-    QString all = QStringLiteral("screensaver_video_timeout=1,sdcard_media_path=%1/").arg(sdcard->path());
+    QString all =
+        QStringLiteral("screensaver_video_timeout=1,sdcard_media_path=%1/").arg(sdcard->path());
     if (!switches.isEmpty())
         all += QLatin1Char(',') + switches;
     return ui->start(all);
@@ -121,8 +124,8 @@ bool tst_Screensaver::writeVideo(const QString &name)
 {
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=640x360:rate=25", "-t", "1",
-                  "-pix_fmt", "yuv420p", sdcard->filePath(name)});
+                 {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=640x360:rate=25", "-t",
+                  "1", "-pix_fmt", "yuv420p", sdcard->filePath(name)});
     return ffmpeg.waitForFinished(30000) && ffmpeg.exitCode() == 0;
 }
 
@@ -167,7 +170,7 @@ void tst_Screensaver::timeoutRequestsOnlyWhenDue_data()
 {
     QTest::addColumn<QByteArray>("startPlaylist");
     QTest::addColumn<QByteArray>("endPlaylist");
-    QTest::addColumn<int>("status");          // status bits of the operation message
+    QTest::addColumn<int>("status"); // status bits of the operation message
     QTest::addColumn<QString>("switches");
     QTest::addColumn<bool>("requested");
 
@@ -177,7 +180,8 @@ void tst_Screensaver::timeoutRequestsOnlyWhenDue_data()
     QTest::newRow("start playlist off") << off << on << 0 << QString() << false;
     QTest::newRow("tanning ended, end playlist on") << off << on << 2 << QString() << true;
     QTest::newRow("tanning ended, end playlist off") << on << off << 2 << QString() << false;
-    QTest::newRow("screensaver disabled") << on << on << 0 << QStringLiteral("screensaverEnable=0") << false;
+    QTest::newRow("screensaver disabled")
+        << on << on << 0 << QStringLiteral("screensaverEnable=0") << false;
 }
 
 void tst_Screensaver::timeoutRequestsOnlyWhenDue()
@@ -218,7 +222,7 @@ void tst_Screensaver::onePictureRepeats()
     writePlaylist("beforePlaylist.txt", R"([{"filename":"dune.png"},true,7])");
     QVERIFY(startDisplay());
     QVERIFY(ui->sendMenu(ui->key("screensaverMenu")));
-    ui->drain();   // operation keep-alives sent before the switch
+    ui->drain(); // operation keep-alives sent before the switch
     QTRY_VERIFY(ui->isShown(QStringLiteral("screensaverPicture")));
     QCOMPARE(ui->read("screensaverImageTimer", "interval").toInt(), 7000);
     ui->screenshot(QStringLiteral("screensaver-picture"));
@@ -241,7 +245,7 @@ void tst_Screensaver::endPlaylistPlaysOnce()
     // The controller shows the screensaver after a tanning: the end playlist
     // plays once, then the page asks to go back.
     QVERIFY(ui->sendMenu(ui->key("screensaverMenu"), 0, 0, 1, tanningEnd));
-    ui->drain();   // operation keep-alives sent before the switch
+    ui->drain(); // operation keep-alives sent before the switch
     QTRY_VERIFY(ui->isShown(QStringLiteral("screensaverPicture")));
     QVERIFY(waitForFrame(operationRequest(), 4000));
     QVERIFY(ui->sendMenu(ui->key("operationMenu"), 0, 0, 1, tanningEnd));
@@ -267,13 +271,13 @@ void tst_Screensaver::touchRestoresFullTimeout()
     QCOMPARE(timeoutInterval(), 1000);
 
     ui->setRegistry("screensaver_video_timeout", 30);
-    ui->tap(640, 200);   // anywhere on the operation page
+    ui->tap(640, 200); // anywhere on the operation page
     QCOMPARE(timeoutInterval(), 30000);
     QVERIFY(timeoutRunning());
 
     // On the screensaver, a touch hands back with the full time-out as well.
     QVERIFY(ui->sendMenu(ui->key("screensaverMenu")));
-    ui->drain();   // operation keep-alives sent before the switch
+    ui->drain(); // operation keep-alives sent before the switch
     QTRY_VERIFY(ui->isShown(QStringLiteral("screensaverPicture")));
     timeout()->setProperty("interval", 1000);
     ui->drain();
@@ -295,7 +299,7 @@ void tst_Screensaver::emptyPlaylistText()
     QFETCH(int, status);
     QFETCH(QString, text);
 
-    QVERIFY(startDisplay());   // no playlist files: both empty and on
+    QVERIFY(startDisplay()); // no playlist files: both empty and on
     QVERIFY(ui->sendMenu(ui->key("screensaverMenu"), 0, 0, 1, status));
     QTRY_VERIFY(ui->isShown(QStringLiteral("screensaverPlaylistError")));
     QCOMPARE(ui->read("screensaverPlaylistError", "text").toString(), text);
@@ -308,7 +312,8 @@ void tst_Screensaver::emptyPlaylistText()
 void tst_Screensaver::videoEndsInItsLastFrame()
 {
     QVERIFY(writeVideo(QStringLiteral("clip.mp4")));
-    writePlaylist("beforePlaylist.txt", R"([{"filename":"clip.mp4"},{"filename":"dune.png"},true,5])");
+    writePlaylist("beforePlaylist.txt",
+                  R"([{"filename":"clip.mp4"},{"filename":"dune.png"},true,5])");
     QVERIFY(startDisplay());
 
     QObject *video = ui->item(QStringLiteral("screensaverVideo"));
@@ -324,13 +329,13 @@ void tst_Screensaver::videoEndsInItsLastFrame()
     connect(picture, SIGNAL(visibleChanged()), &pictureShown, SLOT(fire()));
 
     QVERIFY(ui->sendMenu(ui->key("screensaverMenu")));
-    QTRY_VERIFY_WITH_TIMEOUT(video->property("playbackState").toInt() == 1, 5000);   // playing
+    QTRY_VERIFY_WITH_TIMEOUT(video->property("playbackState").toInt() == 1, 5000); // playing
     QVERIFY(ui->isShown(QStringLiteral("screensaverVideo")));
 
     // From the end of the video until the picture replaces it, the video's
     // last frame stays on screen: no black frame between the two.
     QTRY_VERIFY_WITH_TIMEOUT(ui->isShown(QStringLiteral("screensaverPicture")), 5000);
-    QCOMPARE(videoUnderPicture, QVector<bool>{true});
+    QCOMPARE(videoUnderPicture, QVector<bool> {true});
     QVERIFY(!ui->isShown(QStringLiteral("screensaverVideo")));
     QVERIFY(!ui->isShown(QStringLiteral("screensaverVideoError")));
 }
@@ -359,7 +364,7 @@ void tst_Screensaver::demoModeSwitchesLocally()
 
     ui->tap(640, 400);
     QTRY_COMPARE(ui->currentPage(), ui->key("operationMenu"));
-    QCOMPARE(timeoutInterval(), 1000);   // screensaver_video_timeout is 1 s here
+    QCOMPARE(timeoutInterval(), 1000); // screensaver_video_timeout is 1 s here
     QVERIFY(timeoutRunning());
 }
 

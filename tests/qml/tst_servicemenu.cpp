@@ -36,8 +36,9 @@ static bool scrollToTile(UiHarness &ui, int position)
         return false;
     const QString tile = QStringLiteral("mainMenuTile%1").arg(position);
     return QTest::qWaitFor([&] {
-        return ui.read(tile, "y").toReal() - ui.read(QStringLiteral("mainMenuList"), "contentY").toReal()
-            == 225.0;
+        return ui.read(tile, "y").toReal() -
+                   ui.read(QStringLiteral("mainMenuList"), "contentY").toReal() ==
+               225.0;
     });
 }
 
@@ -48,17 +49,18 @@ void tst_Servicemenu::headerLeavesThroughTheSavePage_data()
     QTest::addColumn<QPointF>("button");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("back on a settings page") << QByteArray("audioMenu") << 1 << backButton
-                                             << QByteArray("mainMenu");
-    QTest::newRow("back on the main menu") << QByteArray("mainMenu") << 0 << backButton
-                                           << QByteArray("pinMenu");
-    QTest::newRow("back on the main menu, changes pending") << QByteArray("mainMenu") << 1
-                                                            << backButton << QByteArray("saveChangesMenu");
-    QTest::newRow("exit") << QByteArray("audioMenu") << 0 << exitButton << QByteArray("operationMenu");
-    QTest::newRow("exit, changes pending") << QByteArray("languageMenu") << 1 << exitButton
-                                           << QByteArray("saveChangesMenu");
-    QTest::newRow("exit from the PIN page") << QByteArray("pinMenu") << 0 << exitButton
-                                            << QByteArray("operationMenu");
+    QTest::newRow("back on a settings page")
+        << QByteArray("audioMenu") << 1 << backButton << QByteArray("mainMenu");
+    QTest::newRow("back on the main menu")
+        << QByteArray("mainMenu") << 0 << backButton << QByteArray("pinMenu");
+    QTest::newRow("back on the main menu, changes pending")
+        << QByteArray("mainMenu") << 1 << backButton << QByteArray("saveChangesMenu");
+    QTest::newRow("exit") << QByteArray("audioMenu") << 0 << exitButton
+                          << QByteArray("operationMenu");
+    QTest::newRow("exit, changes pending")
+        << QByteArray("languageMenu") << 1 << exitButton << QByteArray("saveChangesMenu");
+    QTest::newRow("exit from the PIN page")
+        << QByteArray("pinMenu") << 0 << exitButton << QByteArray("operationMenu");
 }
 
 void tst_Servicemenu::headerLeavesThroughTheSavePage()
@@ -72,9 +74,10 @@ void tst_Servicemenu::headerLeavesThroughTheSavePage()
     QVERIFY(ui.start());
     QVERIFY(ui.sendMenu(ui.key(page.constData()), pending, 1));
     ui.tap(button.x(), button.y());
-    const QByteArray request = expected == "operationMenu"
-        ? UiHarness::withChecksum(QByteArray(1, char(ui.key("messageIDoperation"))))
-        : ui.menuFrame(ui.key(expected.constData()), 0);
+    const QByteArray request =
+        expected == "operationMenu"
+            ? UiHarness::withChecksum(QByteArray(1, char(ui.key("messageIDoperation"))))
+            : ui.menuFrame(ui.key(expected.constData()), 0);
     QVERIFY(ui.expectFrame(request));
 }
 
@@ -138,24 +141,27 @@ void tst_Servicemenu::tileRequestsItsPage_data()
     QTest::addColumn<int>("index");
 
     QTest::newRow("language") << 0 << 1 << QByteArray("languageMenu") << QByteArray() << 0;
-    QTest::newRow("video, on its last sub-page") << 1 << 1 << QByteArray("videoMenu")
-                                                 << QByteArray("videoSettings") << 5;
+    QTest::newRow("video, on its last sub-page")
+        << 1 << 1 << QByteArray("videoMenu") << QByteArray("videoSettings") << 5;
     QTest::newRow("date and time") << 2 << 1 << QByteArray("dateTimeMenu") << QByteArray() << 0;
-    QTest::newRow("decorative light") << 3 << 1 << QByteArray("timerLightMenu")
-                                      << QByteArray("timerLightSettings") << 16;
-    QTest::newRow("maximum tanning time") << 4 << 2 << QByteArray("maxTanningMenu") << QByteArray() << 0;
-    QTest::newRow("operating hours") << 5 << 1 << QByteArray("bzhMenu") << QByteArray("bzhSettings") << 3;
+    QTest::newRow("decorative light")
+        << 3 << 1 << QByteArray("timerLightMenu") << QByteArray("timerLightSettings") << 16;
+    QTest::newRow("maximum tanning time")
+        << 4 << 2 << QByteArray("maxTanningMenu") << QByteArray() << 0;
+    QTest::newRow("operating hours")
+        << 5 << 1 << QByteArray("bzhMenu") << QByteArray("bzhSettings") << 3;
     QTest::newRow("preselection") << 6 << 1 << QByteArray("preselectionMenu")
                                   << QByteArray("preselectionSettings") << 1;
-    QTest::newRow("audio, left on its fifth sub-page") << 7 << 1 << QByteArray("audioMenu")
-                                                       << QByteArray("audioSettings") << 4;
+    QTest::newRow("audio, left on its fifth sub-page")
+        << 7 << 1 << QByteArray("audioMenu") << QByteArray("audioSettings") << 4;
     QTest::newRow("bluetooth") << 8 << 2 << QByteArray("bluetoothMenu") << QByteArray() << 0;
     QTest::newRow("aqua") << 9 << 1 << QByteArray("aquaMenu") << QByteArray("aquaSettings") << 1;
     QTest::newRow("aroma") << 10 << 1 << QByteArray("aromaMenu") << QByteArray() << 0;
     QTest::newRow("air conditioning") << 11 << 1 << QByteArray("airConMenu") << QByteArray() << 0;
-    QTest::newRow("UV always on its first sub-page") << 12 << 2 << QByteArray("uvMenu")
-                                                     << QByteArray("uvSettings") << 0;
-    QTest::newRow("service") << 13 << 1 << QByteArray("serviceMenu") << QByteArray("serviceSettings") << 9;
+    QTest::newRow("UV always on its first sub-page")
+        << 12 << 2 << QByteArray("uvMenu") << QByteArray("uvSettings") << 0;
+    QTest::newRow("service") << 13 << 1 << QByteArray("serviceMenu")
+                             << QByteArray("serviceSettings") << 9;
     QTest::newRow("event log") << 14 << 1 << QByteArray("eventLogMenu") << QByteArray() << 0;
 }
 
@@ -224,7 +230,8 @@ void tst_Servicemenu::savePageCountsDownAndDiscards()
     QVERIFY(ui.sendMenu(ui.key("saveChangesMenu"), 0, 1));
     QVERIFY(ui.isShown("saveResultText"));
     QCOMPARE(ui.read("saveResultText", "text").toString(), QStringLiteral("Discarded"));
-    QVERIFY(ui.expectFrame(UiHarness::withChecksum(QByteArray(1, char(ui.key("messageIDoperation"))))));
+    QVERIFY(
+        ui.expectFrame(UiHarness::withChecksum(QByteArray(1, char(ui.key("messageIDoperation"))))));
     QVERIFY(ui.sendMenu(ui.key("operationMenu")));
     QVERIFY(!ui.isShown("saveChangesMenu"));
 
@@ -254,7 +261,8 @@ void tst_Servicemenu::savePageSaves()
     QCOMPARE(ui.read("saveResultText", "text").toString(), QStringLiteral("Saved"));
     QVERIFY(ui.isShown("saveResultText"));
     ui.screenshot("save-page-saved");
-    QVERIFY(ui.expectFrame(UiHarness::withChecksum(QByteArray(1, char(ui.key("messageIDoperation"))))));
+    QVERIFY(
+        ui.expectFrame(UiHarness::withChecksum(QByteArray(1, char(ui.key("messageIDoperation"))))));
 }
 
 void tst_Servicemenu::savePageInDemoMode()
@@ -305,7 +313,8 @@ void tst_Servicemenu::notificationShowsTheLastMessage()
                               Q_ARG(QVariant, "The lamp fan does not turn."));
     QVERIFY(ui.isShown("notificationID"));
     QCOMPARE(ui.read("notificationTitle", "text").toString(), QStringLiteral("Error 42"));
-    QCOMPARE(ui.read("notificationText", "text").toString(), QStringLiteral("The lamp fan does not turn."));
+    QCOMPARE(ui.read("notificationText", "text").toString(),
+             QStringLiteral("The lamp fan does not turn."));
     ui.screenshot("notification");
 
     // Touches outside the box reach nothing.

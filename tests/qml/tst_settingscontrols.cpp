@@ -97,26 +97,26 @@ void tst_SettingsControls::touchSendsElementIdentifier_data()
     QTest::addColumn<QString>("key");
 
     QTest::newRow("Updown up") << "maxTanningMenu" << 0 << item3_2 + updownUp << "maxSuntime_up";
-    QTest::newRow("Updown down") << "maxTanningMenu" << 0 << item3_2 + updownDown << "maxSuntime_down";
+    QTest::newRow("Updown down") << "maxTanningMenu" << 0 << item3_2 + updownDown
+                                 << "maxSuntime_down";
     QTest::newRow("Switch") << "aromaMenu" << 0 << item3_1 << "aroma_aroma_switch";
-    QTest::newRow("Updown on a three-column page") << "aromaMenu" << 0 << item3_3 + updownUp
-                                                   << "aroma_cycleTime_up";
+    QTest::newRow("Updown on a three-column page")
+        << "aromaMenu" << 0 << item3_3 + updownUp << "aroma_cycleTime_up";
     QTest::newRow("Datum day up") << "dateTimeMenu" << 0 << item2_1 + dateArrow(0, true)
                                   << "dateTime_date_dayUp";
-    QTest::newRow("Datum month down") << "dateTimeMenu" << 0 << item2_1 + dateArrow(1, false)
-                                      << "dateTime_date_monthDown";
-    QTest::newRow("Datum year up") << "dateTimeMenu" << 0 << item2_1 + dateArrow(2, true)
-                                   << "dateTime_date_yearUp";
-    QTest::newRow("Uhrzeit hour up") << "dateTimeMenu" << 0 << item2_2 + clockArrow(true, true)
-                                     << "dateTime_time_hourUp";
-    QTest::newRow("Uhrzeit minute down") << "dateTimeMenu" << 0 << item2_2 + clockArrow(false, false)
-                                         << "dateTime_time_minuteDown";
-    QTest::newRow("light timer B-OFF minute up") << "timerLightMenu" << 2
-                                                 << item2_2 + clockArrow(false, true)
-                                                 << "timerDekoLight_monSun_bOff_minuteUp";
-    QTest::newRow("aroma timer Monday ON hour down") << "aromaMenu" << 3
-                                                     << item2_1 + clockArrow(true, false)
-                                                     << "aroma_mon_on_hourDown";
+    QTest::newRow("Datum month down")
+        << "dateTimeMenu" << 0 << item2_1 + dateArrow(1, false) << "dateTime_date_monthDown";
+    QTest::newRow("Datum year up")
+        << "dateTimeMenu" << 0 << item2_1 + dateArrow(2, true) << "dateTime_date_yearUp";
+    QTest::newRow("Uhrzeit hour up")
+        << "dateTimeMenu" << 0 << item2_2 + clockArrow(true, true) << "dateTime_time_hourUp";
+    QTest::newRow("Uhrzeit minute down")
+        << "dateTimeMenu" << 0 << item2_2 + clockArrow(false, false) << "dateTime_time_minuteDown";
+    QTest::newRow("light timer B-OFF minute up")
+        << "timerLightMenu" << 2 << item2_2 + clockArrow(false, true)
+        << "timerDekoLight_monSun_bOff_minuteUp";
+    QTest::newRow("aroma timer Monday ON hour down")
+        << "aromaMenu" << 3 << item2_1 + clockArrow(true, false) << "aroma_mon_on_hourDown";
 }
 
 void tst_SettingsControls::touchSendsElementIdentifier()
@@ -128,7 +128,8 @@ void tst_SettingsControls::touchSendsElementIdentifier()
 
     QVERIFY(show(menu.toLatin1().constData(), position));
     ui->tap(point.x(), point.y());
-    QCOMPARE(interactions(), QVector<QByteArray>{ui->variableFrame(ui->key(key.toLatin1().constData()))});
+    QCOMPARE(interactions(),
+             QVector<QByteArray> {ui->variableFrame(ui->key(key.toLatin1().constData()))});
 }
 
 void tst_SettingsControls::readOnlyValueSendsNothing()
@@ -136,7 +137,7 @@ void tst_SettingsControls::readOnlyValueSendsNothing()
     QVERIFY(show("bzhMenu", 0));
     ui->tap(item3_2.x(), item3_2.y() + updownUp.y());
     ui->tap(item3_2.x(), item3_2.y() + updownDown.y());
-    QCOMPARE(interactions(), QVector<QByteArray>{});
+    QCOMPARE(interactions(), QVector<QByteArray> {});
 }
 
 void tst_SettingsControls::yearDownSendsItsIdentifierThenZero()
@@ -144,8 +145,8 @@ void tst_SettingsControls::yearDownSendsItsIdentifierThenZero()
     QVERIFY(show("dateTimeMenu", 0));
     const QPointF p = item2_1 + dateArrow(2, false);
     ui->tap(p.x(), p.y());
-    const QVector<QByteArray> expected{ui->variableFrame(ui->key("dateTime_date_yearDown")),
-                                       ui->variableFrame(0)};
+    const QVector<QByteArray> expected {ui->variableFrame(ui->key("dateTime_date_yearDown")),
+                                        ui->variableFrame(0)};
     QCOMPARE(interactions(), expected);
 }
 
@@ -159,27 +160,38 @@ void tst_SettingsControls::valueShownAsReceived_data()
     QTest::addColumn<uint>("value");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("Updown") << "maxTanningMenu" << 0 << "maxTanning1_1" << "valueText"
+    QTest::newRow("Updown") << "maxTanningMenu" << 0 << "maxTanning1_1"
+                            << "valueText"
                             << "maxSuntime_value" << 12u << "12";
-    QTest::newRow("Updown, hours from minutes") << "bzhMenu" << 1 << "bzh2_1" << "valueText"
+    QTest::newRow("Updown, hours from minutes") << "bzhMenu" << 1 << "bzh2_1"
+                                                << "valueText"
                                                 << "stundenzaehler_tubes_value" << 600u << "10";
-    QTest::newRow("Reset") << "aromaMenu" << 0 << "aroma1_2" << "valueText"
+    QTest::newRow("Reset") << "aromaMenu" << 0 << "aroma1_2"
+                           << "valueText"
                            << "aroma_reset_value" << 40u << "40 %";
-    QTest::newRow("Datum day") << "dateTimeMenu" << 0 << "dateTime1_1" << "dayText"
+    QTest::newRow("Datum day") << "dateTimeMenu" << 0 << "dateTime1_1"
+                               << "dayText"
                                << "dateTime_date_day" << 5u << "05";
-    QTest::newRow("Datum year") << "dateTimeMenu" << 0 << "dateTime1_1" << "yearText"
+    QTest::newRow("Datum year") << "dateTimeMenu" << 0 << "dateTime1_1"
+                                << "yearText"
                                 << "dateTime_date_year" << 26u << "26";
-    QTest::newRow("Uhrzeit hour 23") << "dateTimeMenu" << 0 << "dateTime1_2" << "hourText"
+    QTest::newRow("Uhrzeit hour 23") << "dateTimeMenu" << 0 << "dateTime1_2"
+                                     << "hourText"
                                      << "dateTime_time_hour" << 23u << "23";
-    QTest::newRow("Uhrzeit hour 24 is unset") << "dateTimeMenu" << 0 << "dateTime1_2" << "hourText"
+    QTest::newRow("Uhrzeit hour 24 is unset") << "dateTimeMenu" << 0 << "dateTime1_2"
+                                              << "hourText"
                                               << "dateTime_time_hour" << 24u << "--";
-    QTest::newRow("Uhrzeit hour 99 is unset") << "dateTimeMenu" << 0 << "dateTime1_2" << "hourText"
+    QTest::newRow("Uhrzeit hour 99 is unset") << "dateTimeMenu" << 0 << "dateTime1_2"
+                                              << "hourText"
                                               << "dateTime_time_hour" << 99u << "--";
-    QTest::newRow("Uhrzeit minute 59") << "dateTimeMenu" << 0 << "dateTime1_2" << "minuteText"
+    QTest::newRow("Uhrzeit minute 59") << "dateTimeMenu" << 0 << "dateTime1_2"
+                                       << "minuteText"
                                        << "dateTime_time_minute" << 59u << "59";
     QTest::newRow("Uhrzeit minute 60 is unset") << "dateTimeMenu" << 0 << "dateTime1_2"
-                                                << "minuteText" << "dateTime_time_minute" << 60u << "--";
-    QTest::newRow("timer hour") << "timerLightMenu" << 1 << "timerLight1_1" << "hourText"
+                                                << "minuteText"
+                                                << "dateTime_time_minute" << 60u << "--";
+    QTest::newRow("timer hour") << "timerLightMenu" << 1 << "timerLight1_1"
+                                << "hourText"
                                 << "timerDekoLight_monSun_aOn_hour" << 7u << "07";
 }
 
@@ -205,7 +217,11 @@ void tst_SettingsControls::switchIsOnOnlyForOne()
     QCOMPARE(ui->read("aqua2_2", "shownOn").toBool(), true);
 
     QVERIFY(show("aromaMenu", 0));
-    const struct { uint value; bool on; } cases[] = {{1, true}, {0, false}, {1, true}, {2, false}};
+    const struct
+    {
+        uint value;
+        bool on;
+    } cases[] = {{1, true}, {0, false}, {1, true}, {2, false}};
     for (const auto &c : cases) {
         QVERIFY(ui->sendVariable("aroma_aroma_value", c.value));
         QCOMPARE(ui->read("aroma1_1", "shownOn").toBool(), c.on);
@@ -218,7 +234,7 @@ void tst_SettingsControls::holds_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<QPointF>("point");
     QTest::addColumn<int>("milliseconds");
-    QTest::addColumn<QString>("key");   // empty: nothing may be sent
+    QTest::addColumn<QString>("key"); // empty: nothing may be sent
 
     const QPointF reset = item3_2 + resetButton;
     const QPointF action = item2_2 + actionButton;
@@ -226,11 +242,11 @@ void tst_SettingsControls::holds_data()
     QTest::newRow("Reset 1.9 s") << "aromaMenu" << 0 << reset << 1900 << "";
     QTest::newRow("Reset 2 s") << "aromaMenu" << 0 << reset << 2150 << "aroma_reset_button";
     QTest::newRow("QVDButton 1.9 s") << "bzhMenu" << 1 << action << 1900 << "";
-    QTest::newRow("QVDButton 2 s") << "bzhMenu" << 1 << action << 2150
-                                   << "stundenzaehler_tubes_reset_button";
+    QTest::newRow("QVDButton 2 s")
+        << "bzhMenu" << 1 << action << 2150 << "stundenzaehler_tubes_reset_button";
     QTest::newRow("clock reset 1.9 s") << "timerLightMenu" << 1 << clock << 1900 << "";
-    QTest::newRow("clock reset 2 s") << "timerLightMenu" << 1 << clock << 2150
-                                     << "timerDekoLight_monSun_aOn_reset";
+    QTest::newRow("clock reset 2 s")
+        << "timerLightMenu" << 1 << clock << 2150 << "timerDekoLight_monSun_aOn_reset";
 }
 
 void tst_SettingsControls::holds()
@@ -255,9 +271,9 @@ void tst_SettingsControls::slidingOffAHoldSendsNothing()
     const QPointF reset = item3_2 + resetButton;
     ui->press(reset.x(), reset.y());
     ui->moveTo(reset.x(), reset.y() + 90); // off the button, still inside the control
-    QTest::qWait(2200);                   // the finger stays down past the 2 s
+    QTest::qWait(2200);                    // the finger stays down past the 2 s
     ui->release(reset.x(), reset.y() + 90);
-    QCOMPARE(interactions(), QVector<QByteArray>{});
+    QCOMPARE(interactions(), QVector<QByteArray> {});
 
     QVERIFY(show("bzhMenu", 1));
     const QPointF action = item2_2 + actionButton;
@@ -265,7 +281,7 @@ void tst_SettingsControls::slidingOffAHoldSendsNothing()
     ui->moveTo(action.x(), action.y() + 90);
     QTest::qWait(2200);
     ui->release(action.x(), action.y() + 90);
-    QCOMPARE(interactions(), QVector<QByteArray>{});
+    QCOMPARE(interactions(), QVector<QByteArray> {});
 }
 
 void tst_SettingsControls::actionButtonRunningState()
@@ -307,8 +323,8 @@ void tst_SettingsControls::specialActions()
 void tst_SettingsControls::tables()
 {
     QVERIFY(show("serviceMenu", 4));
-    auto *firmware = qobject_cast<QAbstractItemModel *>(
-            ui->read("service5_1", "tableModel").value<QObject *>());
+    auto *firmware =
+        qobject_cast<QAbstractItemModel *>(ui->read("service5_1", "tableModel").value<QObject *>());
     QVERIFY(firmware);
     QCOMPARE(firmware->rowCount(), 12);
     const QHash<int, QByteArray> roles = firmware->roleNames();
@@ -325,10 +341,10 @@ void tst_SettingsControls::tables()
 
     const char *const keys[] = {
         "service_firmwareVersion_basis_appl_value", "service_firmwareVersion_mhmi_value",
-        "service_firmwareVersion_shmi_value", "service_firmwareVersion_am_value",
-        "service_firmwareVersion_rgb_value", "service_firmwareVersion_acs_value",
+        "service_firmwareVersion_shmi_value",       "service_firmwareVersion_am_value",
+        "service_firmwareVersion_rgb_value",        "service_firmwareVersion_acs_value",
         "service_firmwareVersion_aqua_aroma_value", "service_firmwareVersion_velanor_value",
-        "service_firmwareVersion_bluetooth_value", "service_firmwareVersion_dali_value",
+        "service_firmwareVersion_bluetooth_value",  "service_firmwareVersion_dali_value",
         "service_firmwareVersion_kivaro_value"}; // the last one has no row
     for (const char *key : keys)
         QVERIFY(ui->sendVariable(key, 200));
@@ -351,18 +367,23 @@ void tst_SettingsControls::tableFirstMatchWins()
                                      " row1Description: \"first\"; row1Value: %1\n"
                                      " row2Description: \"second\"; row2Value: %2\n"
                                      " row3Description: \"third\"; row3Value: %2 }")
-                              .arg(ui->key("maxSuntime_value")).arg(shared).toUtf8(),
+                          .arg(ui->key("maxSuntime_value"))
+                          .arg(shared)
+                          .toUtf8(),
                       QUrl(QStringLiteral("qrc:/custom/TableCase.qml")));
     std::unique_ptr<QObject> table(component.create());
     QVERIFY2(table, qPrintable(component.errorString()));
-    auto *model = qobject_cast<QAbstractItemModel *>(table->property("tableModel").value<QObject *>());
+    auto *model =
+        qobject_cast<QAbstractItemModel *>(table->property("tableModel").value<QObject *>());
     QVERIFY(model);
     QCOMPARE(model->rowCount(), 3);
     const QHash<int, QByteArray> roles = model->roleNames();
 
     QVERIFY(ui->sendVariable(shared, 5));
-    QCOMPARE(model->data(model->index(1, 0), roles.key("elementDescription")).toString(), QStringLiteral("second"));
-    QCOMPARE(model->data(model->index(1, 0), roles.key("elementValue")).toString(), QStringLiteral("5"));
+    QCOMPARE(model->data(model->index(1, 0), roles.key("elementDescription")).toString(),
+             QStringLiteral("second"));
+    QCOMPARE(model->data(model->index(1, 0), roles.key("elementValue")).toString(),
+             QStringLiteral("5"));
     QCOMPARE(model->data(model->index(2, 0), roles.key("elementValue")).toString(), QString());
 }
 
@@ -373,7 +394,7 @@ void tst_SettingsControls::lockedControlsAreNotOperable()
     ui->screenshot("settings-updown-locked");
     ui->tap(item3_2.x() + updownUp.x(), item3_2.y() + updownUp.y());
     QVERIFY(ui->expectPageRequest(ui->key("securelevelPinMenu"), 0));
-    QCOMPARE(interactions(), QVector<QByteArray>{});
+    QCOMPARE(interactions(), QVector<QByteArray> {});
 
     // The lock found its way back through the fixed nesting: control,
     // loader, placement area, frame, sub-page, sub-page view, settings page,
@@ -393,13 +414,13 @@ void tst_SettingsControls::lockedControlsAreNotOperable()
     const QPointF factoryReset = item2_1 + actionButton;
     ui->hold(factoryReset.x(), factoryReset.y(), 2150);
     QVERIFY(ui->expectPageRequest(ui->key("securelevelPinMenu"), 0));
-    QCOMPARE(interactions(), QVector<QByteArray>{});
+    QCOMPARE(interactions(), QVector<QByteArray> {});
 
     // Granted level 2: the same touch now reaches the controller.
     QVERIFY(show("maxTanningMenu", 0, 2));
     ui->screenshot("settings-updown");
     ui->tap(item3_2.x() + updownUp.x(), item3_2.y() + updownUp.y());
-    QCOMPARE(interactions(), QVector<QByteArray>{ui->variableFrame(ui->key("maxSuntime_up"))});
+    QCOMPARE(interactions(), QVector<QByteArray> {ui->variableFrame(ui->key("maxSuntime_up"))});
 }
 
 void tst_SettingsControls::screenshots_data()

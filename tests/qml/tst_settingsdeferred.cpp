@@ -18,7 +18,10 @@ private slots:
     void builtOnFirstShowOnly();
 
 private:
-    QQuickItem *aroma() const { return qobject_cast<QQuickItem *>(ui->item(QStringLiteral("aromaSettings"))); }
+    QQuickItem *aroma() const
+    {
+        return qobject_cast<QQuickItem *>(ui->item(QStringLiteral("aromaSettings")));
+    }
 
     std::unique_ptr<UiHarness> ui;
 };
@@ -49,8 +52,10 @@ void tst_SettingsDeferred::builtOnFirstShowOnly()
     QVERIFY(ui->waitForPage(ui->key("aromaMenu")));
     QVERIFY(aroma()->property("built").toBool());
     QTRY_VERIFY(ui->item(QStringLiteral("subPage_aroma1")));
-    QCOMPARE(ui->read(QStringLiteral("subPage_aroma1"), "positionLabel").toString(), QStringLiteral("1/10"));
-    QCOMPARE(ui->read(QStringLiteral("aroma1_2"), "titel").toString(), QString::fromUtf8("Aromastatus"));
+    QCOMPARE(ui->read(QStringLiteral("subPage_aroma1"), "positionLabel").toString(),
+             QStringLiteral("1/10"));
+    QCOMPARE(ui->read(QStringLiteral("aroma1_2"), "titel").toString(),
+             QString::fromUtf8("Aromastatus"));
     QCOMPARE(aroma()->property("currentIndex").toInt(), 0);
 }
 

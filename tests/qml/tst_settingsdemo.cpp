@@ -178,13 +178,14 @@ void tst_SettingsDemo::eventlogKeepsItsSample()
 {
     QVERIFY(show("eventLogMenu", 0));
     const auto cell = [this](int row, const char *column) {
-        auto *model = qobject_cast<QAbstractItemModel *>(ui->read("eventlog1_1", "rows").value<QObject *>());
+        auto *model =
+            qobject_cast<QAbstractItemModel *>(ui->read("eventlog1_1", "rows").value<QObject *>());
         return model ? model->data(model->index(row, 0), model->roleNames().key(column)).toString()
                      : QString();
     };
-    const QStringList sample{cell(0, "col1"), cell(0, "col2"), cell(0, "col3"), cell(0, "col4"),
-                             cell(0, "col5")};
-    QCOMPARE(sample, (QStringList{"01", "00:00", "01.01.1970", "019", "00:00"}));
+    const QStringList sample {cell(0, "col1"), cell(0, "col2"), cell(0, "col3"), cell(0, "col4"),
+                              cell(0, "col5")};
+    QCOMPARE(sample, (QStringList {"01", "00:00", "01.01.1970", "019", "00:00"}));
     QVERIFY(show("dateTimeMenu", 0));
     QVERIFY(show("eventLogMenu", 0));
     QCOMPARE(cell(0, "col4"), QStringLiteral("019"));

@@ -17,7 +17,10 @@ namespace {
 // under the service-menu header.
 constexpr qreal quickViewY = 80 + 720 - 7 - 34;
 // Centre of tile i of a centred group of n list tiles (250 wide, 10 apart).
-qreal listTileX(int i, int n) { return 640 - (n * 250 + (n - 1) * 10) / 2.0 + 125 + 260 * i; }
+qreal listTileX(int i, int n)
+{
+    return 640 - (n * 250 + (n - 1) * 10) / 2.0 + 125 + 260 * i;
+}
 
 } // namespace
 
@@ -68,8 +71,8 @@ int tst_SettingsPage::position(const char *menuKey) const
 
 bool tst_SettingsPage::show(const char *menuKey, int level, int language)
 {
-    return ui->sendMenu(ui->key(menuKey), 0, level, language) && ui->waitForPage(ui->key(menuKey))
-        && settle(menuKey);
+    return ui->sendMenu(ui->key(menuKey), 0, level, language) &&
+           ui->waitForPage(ui->key(menuKey)) && settle(menuKey);
 }
 
 bool tst_SettingsPage::settle(const char *menuKey) const
@@ -172,7 +175,7 @@ void tst_SettingsPage::flickAnnouncesOnce()
     QVERIFY(ui->expectPageRequest(bzh, 1));
     QVERIFY(settle("bzhMenu"));
     QCOMPARE(position("bzhMenu"), 1);
-    QCOMPARE(requestedIndices("bzhMenu"), QVector<int>{1});
+    QCOMPARE(requestedIndices("bzhMenu"), QVector<int> {1});
     QCOMPARE(page("bzhMenu")->property("currentIndex").toInt(), 1);
 
     // Back to the first sub-page for the next test.
@@ -190,7 +193,7 @@ void tst_SettingsPage::quickViewJumpAnnouncesOnlyTheTarget()
     ui->tap(listTileX(3, 4), quickViewY);
     QVERIFY(settle("bzhMenu"));
     QCOMPARE(position("bzhMenu"), 3);
-    QCOMPARE(requestedIndices("bzhMenu"), QVector<int>{3});
+    QCOMPARE(requestedIndices("bzhMenu"), QVector<int> {3});
 
     // The carousel: the tile right of the middle one jumps one on.
     QVERIFY(show("aromaMenu"));
@@ -203,7 +206,7 @@ void tst_SettingsPage::quickViewJumpAnnouncesOnlyTheTarget()
     ui->tap(centre.x(), centre.y());
     QVERIFY(settle("aromaMenu"));
     QCOMPARE(position("aromaMenu"), (from + 1) % 10);
-    QCOMPARE(requestedIndices("aromaMenu"), QVector<int>{(from + 1) % 10});
+    QCOMPARE(requestedIndices("aromaMenu"), QVector<int> {(from + 1) % 10});
 }
 
 void tst_SettingsPage::quickViewContainers_data()
@@ -254,7 +257,8 @@ void tst_SettingsPage::blockedNavigationStopsEverything()
 
     QCOMPARE(position("bzhMenu"), before);
     const QVector<int> announced = requestedIndices("bzhMenu");
-    QVERIFY2(announced.isEmpty() || announced == QVector<int>{before}, "a blocked page announced a sub-page");
+    QVERIFY2(announced.isEmpty() || announced == QVector<int> {before},
+             "a blocked page announced a sub-page");
     QVERIFY(ui->setWindow("blockNavigation", false));
 }
 
@@ -265,11 +269,13 @@ void tst_SettingsPage::languageChangeRebuildsSubPages()
         ui->tap(rightArrow.x(), rightArrow.y());
         QVERIFY(settle("aromaMenu"));
     }
-    QCOMPARE(ui->read("subPage_aroma2", "headingLabel").toString(), QStringLiteral("Basic settings - 2"));
+    QCOMPARE(ui->read("subPage_aroma2", "headingLabel").toString(),
+             QStringLiteral("Basic settings - 2"));
     QQuickItem *before = qobject_cast<QQuickItem *>(ui->item("aroma1_2"));
     QVERIFY(before);
     QCOMPARE(before->property("titel").toString(), QStringLiteral("aroma status"));
-    QCOMPARE(inPage("aromaMenu", "settingsHeadline")->property("text").toString(), QStringLiteral("Aroma"));
+    QCOMPARE(inPage("aromaMenu", "settingsHeadline")->property("text").toString(),
+             QStringLiteral("Aroma"));
 
     QVERIFY(show("aromaMenu", 3, 0)); // the controller switches to German
     QTRY_VERIFY(ui->item("aroma1_2") && ui->item("aroma1_2") != before);
@@ -281,7 +287,8 @@ void tst_SettingsPage::languageChangeRebuildsSubPages()
     ui->screenshot("settings-german");
 
     QVERIFY(show("aromaMenu", 3, 1));
-    QTRY_COMPARE(ui->read("subPage_aroma2", "headingLabel").toString(), QStringLiteral("Basic settings - 2"));
+    QTRY_COMPARE(ui->read("subPage_aroma2", "headingLabel").toString(),
+                 QStringLiteral("Basic settings - 2"));
     QCOMPARE(ui->read("subPage_aroma2", "positionLabel").toString(), QStringLiteral("2/10"));
 }
 

@@ -17,12 +17,18 @@ namespace {
 // The keypad fills the wide placement area, whose top left is (169, 336) on
 // the screen; the event log (925 x 300) sits centred in the same area.
 constexpr QPointF keypad(169, 336);
-QPointF digitKey(int digit) { return keypad + QPointF(386 + 40 + 107 * (digit % 5), 78 + 40 + 107 * (digit / 5)); }
+QPointF digitKey(int digit)
+{
+    return keypad + QPointF(386 + 40 + 107 * (digit % 5), 78 + 40 + 107 * (digit / 5));
+}
 constexpr QPointF backspace = keypad + QPointF(295 + 27.5, 145 + 27.5);
 constexpr QPointF store = keypad + QPointF(50 + 55, 217 + 24);
 constexpr QPointF resetKey = keypad + QPointF(295 + 27.5, 217 + 24);
 // Centre of the first column of table row r (under the 50-pixel header).
-QPointF eventRow(int r) { return QPointF(179 + 18 + 50, 346 + 33 + 50 + 25 + 50 * r); }
+QPointF eventRow(int r)
+{
+    return QPointF(179 + 18 + 50, 346 + 33 + 50 + 25 + 50 * r);
+}
 
 } // namespace
 
@@ -126,7 +132,7 @@ void tst_SettingsService::typingFillsEntryThenRepeat()
     QCOMPARE(field("repeatText"), QString());
     QCOMPARE(field("entryText"), QStringLiteral("1234"));
     QCOMPARE(field("stateMessage"), QString());
-    QCOMPARE(ui->drainInteractions(), QVector<QByteArray>{});
+    QCOMPARE(ui->drainInteractions(), QVector<QByteArray> {});
 }
 
 void tst_SettingsService::matchingCodesOfferStore()
@@ -150,7 +156,7 @@ void tst_SettingsService::forbiddenCodeCannotBeStored()
     QCOMPARE(field("stateMessage"), QStringLiteral("this choice is not possible"));
     QCOMPARE(ui->read(m_keypad, "storeVisable").toBool(), false);
     ui->tap(store.x(), store.y());
-    QCOMPARE(ui->drainInteractions(), QVector<QByteArray>{});
+    QCOMPARE(ui->drainInteractions(), QVector<QByteArray> {});
 }
 
 void tst_SettingsService::storeSendsTheCode_data()
@@ -159,8 +165,10 @@ void tst_SettingsService::storeSendsTheCode_data()
     QTest::addColumn<QString>("storeKey");
     QTest::addColumn<QString>("stateKey");
 
-    QTest::newRow("level 1") << 1 << "service_ServiceCodeL1_value" << "service_ServiceCodeL1_state";
-    QTest::newRow("level 2") << 2 << "service_ServiceCodeL2_1_value" << "service_ServiceCodeL2_state";
+    QTest::newRow("level 1") << 1 << "service_ServiceCodeL1_value"
+                             << "service_ServiceCodeL1_state";
+    QTest::newRow("level 2") << 2 << "service_ServiceCodeL2_1_value"
+                             << "service_ServiceCodeL2_state";
 }
 
 void tst_SettingsService::storeSendsTheCode()
@@ -174,7 +182,7 @@ void tst_SettingsService::storeSendsTheCode()
     ui->tap(store.x(), store.y());
     ui->tap(store.x(), store.y());
     const QByteArray frame = ui->variableFrame(ui->key(storeKey.toLatin1().constData()), 24680);
-    QCOMPARE(ui->drainInteractions(), (QVector<QByteArray>{frame, frame}));
+    QCOMPARE(ui->drainInteractions(), (QVector<QByteArray> {frame, frame}));
     QCOMPARE(field("stateMessage"), QString()); // storing does not change the state text
 
     // The controller reports the stored code.
@@ -190,7 +198,7 @@ void tst_SettingsService::resetFillsTheDefaultCode()
     QCOMPARE(field("repeatText"), QStringLiteral("-----"));
     // No code has come from the controller yet: nothing to store.
     ui->tap(store.x(), store.y());
-    QCOMPARE(ui->drainInteractions(), QVector<QByteArray>{});
+    QCOMPARE(ui->drainInteractions(), QVector<QByteArray> {});
 
     QVERIFY(ui->sendVariable("service_ServiceCodeL2_2_value", 4321));
     ui->tap(resetKey.x(), resetKey.y());
@@ -198,8 +206,8 @@ void tst_SettingsService::resetFillsTheDefaultCode()
     QCOMPARE(field("repeatText"), QStringLiteral("04321"));
     QCOMPARE(ui->read(m_keypad, "storeVisable").toBool(), true);
     ui->tap(store.x(), store.y());
-    QCOMPARE(ui->drainInteractions(),
-             QVector<QByteArray>{ui->variableFrame(ui->key("service_ServiceCodeL2_1_value"), 4321)});
+    QCOMPARE(ui->drainInteractions(), QVector<QByteArray> {ui->variableFrame(
+                                          ui->key("service_ServiceCodeL2_1_value"), 4321)});
 
     // Leaving and coming back starts with empty fields.
     QVERIFY(ui->sendMenu(ui->key("mainMenu"), 0, 3));
@@ -213,11 +221,12 @@ void tst_SettingsService::resetFillsTheDefaultCode()
 
 bool tst_SettingsService::showEventlog()
 {
-    return ui->sendMenu(ui->key("eventLogMenu"), 0, 1) && ui->waitForPage(ui->key("eventLogMenu"))
-        && ui->item("eventlog1_1");
+    return ui->sendMenu(ui->key("eventLogMenu"), 0, 1) &&
+           ui->waitForPage(ui->key("eventLogMenu")) && ui->item("eventlog1_1");
 }
 
-void tst_SettingsService::sendLine1(int row, int hour, int minute, int day, int month, int year, int code)
+void tst_SettingsService::sendLine1(int row, int hour, int minute, int day, int month, int year,
+                                    int code)
 {
     QByteArray p(8, 0);
     p[0] = char(ui->key("messageEventlog1"));
@@ -243,7 +252,8 @@ void tst_SettingsService::sendLine2(int row, int hours, int minutes)
 
 QString tst_SettingsService::cell(int row, const char *column) const
 {
-    auto *model = qobject_cast<QAbstractItemModel *>(ui->read("eventlog1_1", "rows").value<QObject *>());
+    auto *model =
+        qobject_cast<QAbstractItemModel *>(ui->read("eventlog1_1", "rows").value<QObject *>());
     if (!model)
         return QStringLiteral("<no model>");
     return model->data(model->index(row, 0), model->roleNames().key(column)).toString();
@@ -257,7 +267,8 @@ QString tst_SettingsService::notification(const char *text) const
 
 void tst_SettingsService::closeNotification()
 {
-    auto *ok = qobject_cast<QQuickItem *>(ui->read("notificationID", "okButton").value<QObject *>());
+    auto *ok =
+        qobject_cast<QQuickItem *>(ui->read("notificationID", "okButton").value<QObject *>());
     QVERIFY(ok);
     const QPointF centre = centreOf(ok);
     ui->tap(centre.x(), centre.y());
@@ -302,7 +313,8 @@ void tst_SettingsService::rowsOutsideTheTableAreIgnored()
     sendLine2(150, 0, 9);
     sendLine1(99, 23, 59, 31, 12, 25, 42);
     QTRY_COMPARE(cell(99, "col4"), QStringLiteral("042"));
-    auto *model = qobject_cast<QAbstractItemModel *>(ui->read("eventlog1_1", "rows").value<QObject *>());
+    auto *model =
+        qobject_cast<QAbstractItemModel *>(ui->read("eventlog1_1", "rows").value<QObject *>());
     QCOMPARE(model->rowCount(), 100);
     for (const QString &line : ui->log())
         QVERIFY2(!line.contains(QLatin1String("qrc:/custom/Eventlog")), qPrintable(line));
@@ -317,7 +329,8 @@ void tst_SettingsService::hiddenLogIsEmptied()
     QVERIFY(ui->waitForPage(ui->key("mainMenu")));
     QVERIFY(showEventlog());
     for (int row = 0; row < 100; ++row)
-        QVERIFY2(cell(row, "col4").isEmpty() && cell(row, "col5").isEmpty(), qPrintable(QString::number(row)));
+        QVERIFY2(cell(row, "col4").isEmpty() && cell(row, "col5").isEmpty(),
+                 qPrintable(QString::number(row)));
 }
 
 void tst_SettingsService::touchShowsTheDescription()
@@ -351,7 +364,8 @@ void tst_SettingsService::touchShowsTheDescription()
     // In German the description comes from the German table.
     const auto language = [this] {
         QString code;
-        QMetaObject::invokeMethod(ui->backend("trans"), "getCurrentLanguage", Q_RETURN_ARG(QString, code));
+        QMetaObject::invokeMethod(ui->backend("trans"), "getCurrentLanguage",
+                                  Q_RETURN_ARG(QString, code));
         return code;
     };
     QVERIFY(ui->sendMenu(ui->key("eventLogMenu"), 0, 1, 0));
@@ -361,7 +375,8 @@ void tst_SettingsService::touchShowsTheDescription()
     QTRY_COMPARE(cell(0, "col4"), QStringLiteral("019"));
     ui->tap(eventRow(0).x(), eventRow(0).y());
     QTRY_COMPARE(notification("bodyText"), describe(QStringLiteral("019"), QStringLiteral("de")));
-    QVERIFY(describe(QStringLiteral("019"), QStringLiteral("de")) != describe(QStringLiteral("019"), QStringLiteral("gb")));
+    QVERIFY(describe(QStringLiteral("019"), QStringLiteral("de")) !=
+            describe(QStringLiteral("019"), QStringLiteral("gb")));
     closeNotification();
     QVERIFY(ui->sendMenu(ui->key("eventLogMenu"), 0, 1, 1));
     QTRY_COMPARE(language(), QStringLiteral("gb"));

@@ -162,7 +162,8 @@ void tst_VideoPage::switchAndPictureTimeEditThePlaylist()
 
     // The switch: the playlist's own on/off setting, no frame to the bed.
     ui->drain();
-    QVERIFY(tapIn(findItem(inVideoPage(QStringLiteral("videoSettings_1")), QStringLiteral("playlistSwitchArea"))));
+    QVERIFY(tapIn(findItem(inVideoPage(QStringLiteral("videoSettings_1")),
+                           QStringLiteral("playlistSwitchArea"))));
     QTRY_COMPARE(before->property("onSetting").toBool(), false);
     QCOMPARE(ui->drainInteractions().size(), 0);
 
@@ -180,7 +181,8 @@ void tst_VideoPage::switchAndPictureTimeEditThePlaylist()
     QVERIFY(tapIn(findItem(picTime, QStringLiteral("picTimeDown"))));
     QCOMPARE(before->property("picTime").toInt(), 1);
     QVERIFY(tapIn(findItem(picTime, QStringLiteral("picTimeUp"))));
-    QTRY_COMPARE(findItem(picTime, QStringLiteral("picTimeValue"))->property("text").toString(), QStringLiteral("2"));
+    QTRY_COMPARE(findItem(picTime, QStringLiteral("picTimeValue"))->property("text").toString(),
+                 QStringLiteral("2"));
 
     // Both are written with the playlist when the page is left.
     QVERIFY(ui->sendMenu(ui->key("mainMenu"), 0, 1));
@@ -190,7 +192,8 @@ void tst_VideoPage::switchAndPictureTimeEditThePlaylist()
     QVERIFY(ui->sendMenu(ui->key("videoMenu"), 0, 0));
     QVERIFY(goTo(0));
     ui->drain();
-    QVERIFY(tapIn(findItem(inVideoPage(QStringLiteral("videoSettings_1")), QStringLiteral("playlistSwitchArea"))));
+    QVERIFY(tapIn(findItem(inVideoPage(QStringLiteral("videoSettings_1")),
+                           QStringLiteral("playlistSwitchArea"))));
     QVERIFY(ui->expectPageRequest(ui->key("securelevelPinMenu"), 0));
     QCOMPARE(before->property("onSetting").toBool(), false);
 }
@@ -207,9 +210,9 @@ void tst_VideoPage::makerFilesHeadTheStartPlaylist()
 
     // Showing the library lists the card and puts the maker's files first.
     QVERIFY(goTo(library));
-    const QStringList expected{"qvdb1.mp4", "qvdb3.mp4", "beach.jpg", "dune.png"};
+    const QStringList expected {"qvdb1.mp4", "qvdb3.mp4", "beach.jpg", "dune.png"};
     QTRY_COMPARE(entries("beforePlaylistModel"), expected);
-    QCOMPARE(entries("afterPlaylistModel"), QStringList{"qvda7.mp4"});
+    QCOMPARE(entries("afterPlaylistModel"), QStringList {"qvda7.mp4"});
     // The maker's files never show in the library.
     QTRY_COMPARE(libraryRows(), 2);
     QVERIFY(!libraryRow(QStringLiteral("qvdb1.mp4")));
@@ -217,9 +220,14 @@ void tst_VideoPage::makerFilesHeadTheStartPlaylist()
     QVERIFY(goTo(playlistStart));
     QTRY_VERIFY(inVideoPage(QStringLiteral("playlistRow_dune.png")));
     ui->screenshot(QStringLiteral("video-playlist-start"));
-    struct Arrows { const char *file; bool up; bool down; };
-    for (const Arrows &a : {Arrows{"qvdb1.mp4", false, false}, Arrows{"qvdb3.mp4", false, false},
-                            Arrows{"beach.jpg", false, true}, Arrows{"dune.png", true, false}}) {
+    struct Arrows
+    {
+        const char *file;
+        bool up;
+        bool down;
+    };
+    for (const Arrows &a : {Arrows {"qvdb1.mp4", false, false}, Arrows {"qvdb3.mp4", false, false},
+                            Arrows {"beach.jpg", false, true}, Arrows {"dune.png", true, false}}) {
         QQuickItem *row = inVideoPage(QLatin1String("playlistRow_") + a.file);
         QVERIFY2(row, a.file);
         QCOMPARE(findItem(row, QStringLiteral("up"))->isVisible(), a.up);
@@ -227,24 +235,30 @@ void tst_VideoPage::makerFilesHeadTheStartPlaylist()
     }
 
     // The user's entries swap; the maker's stay on top.
-    QVERIFY(tapIn(findItem(inVideoPage(QStringLiteral("playlistRow_beach.jpg")), QStringLiteral("down"))));
+    QVERIFY(tapIn(
+        findItem(inVideoPage(QStringLiteral("playlistRow_beach.jpg")), QStringLiteral("down"))));
     QTRY_COMPARE(entries("beforePlaylistModel"),
-                 (QStringList{"qvdb1.mp4", "qvdb3.mp4", "dune.png", "beach.jpg"}));
-    QTRY_VERIFY(!findItem(inVideoPage(QStringLiteral("playlistRow_dune.png")), QStringLiteral("up"))->isVisible());
+                 (QStringList {"qvdb1.mp4", "qvdb3.mp4", "dune.png", "beach.jpg"}));
+    QTRY_VERIFY(!findItem(inVideoPage(QStringLiteral("playlistRow_dune.png")), QStringLiteral("up"))
+                     ->isVisible());
 
     // Leaving the page writes the playlist; a maker file gone from the card
     // is gone from the playlist the next time the page is shown.
     QVERIFY(ui->sendMenu(ui->key("mainMenu"), 0, 1));
-    QCOMPARE(readFile(QStringLiteral("beforePlaylist.txt")),
-             QByteArray(R"([{"filename":"qvdb1.mp4"},{"filename":"qvdb3.mp4"},{"filename":"dune.png"},{"filename":"beach.jpg"},true,5])"));
+    QCOMPARE(
+        readFile(QStringLiteral("beforePlaylist.txt")),
+        QByteArray(
+            R"([{"filename":"qvdb1.mp4"},{"filename":"qvdb3.mp4"},{"filename":"dune.png"},{"filename":"beach.jpg"},true,5])"));
     QVERIFY(QFile::remove(sdcard->filePath(QStringLiteral("qvdb3.mp4"))));
     QVERIFY(ui->sendMenu(ui->key("videoMenu"), 0, 1));
-    QTRY_COMPARE(entries("beforePlaylistModel"), (QStringList{"qvdb1.mp4", "dune.png", "beach.jpg"}));
+    QTRY_COMPARE(entries("beforePlaylistModel"),
+                 (QStringList {"qvdb1.mp4", "dune.png", "beach.jpg"}));
 }
 
 void tst_VideoPage::libraryFiltersAreCaseSensitive()
 {
-    for (const char *file : {"clip.MP4", "photo.JPG", "a.jpeg", "b.png", "c.mp4", "d.jpg", "notes.txt"})
+    for (const char *file :
+         {"clip.MP4", "photo.JPG", "a.jpeg", "b.png", "c.mp4", "d.jpg", "notes.txt"})
         touch(QLatin1String(file));
     QVERIFY(QDir(sdcard->path()).mkdir(QStringLiteral("folder.jpg")));
     QVERIFY(startDisplay());
@@ -260,10 +274,10 @@ void tst_VideoPage::ticksAddAndRemoveEntries_data()
     QTest::addColumn<QString>("tick");
     QTest::addColumn<QByteArray>("model");
     QTest::addColumn<QString>("file");
-    QTest::newRow("before: start playlist") << "before" << QByteArray("beforePlaylistModel")
-                                            << "beforePlaylist.txt";
-    QTest::newRow("after: end playlist") << "after" << QByteArray("afterPlaylistModel")
-                                         << "afterPlaylist.txt";
+    QTest::newRow("before: start playlist")
+        << "before" << QByteArray("beforePlaylistModel") << "beforePlaylist.txt";
+    QTest::newRow("after: end playlist")
+        << "after" << QByteArray("afterPlaylistModel") << "afterPlaylist.txt";
 }
 
 void tst_VideoPage::ticksAddAndRemoveEntries()
@@ -279,11 +293,11 @@ void tst_VideoPage::ticksAddAndRemoveEntries()
 
     QVERIFY(tapIn(findItem(libraryRow(QStringLiteral("b.mp4")), tick)));
     QVERIFY(tapIn(findItem(libraryRow(QStringLiteral("a.jpg")), tick)));
-    QTRY_COMPARE(entries(model), (QStringList{"b.mp4", "a.jpg"}));
+    QTRY_COMPARE(entries(model), (QStringList {"b.mp4", "a.jpg"}));
     QVERIFY(findItem(libraryRow(QStringLiteral("a.jpg")), tick)->property("checked").toBool());
 
     QVERIFY(tapIn(findItem(libraryRow(QStringLiteral("b.mp4")), tick)));
-    QTRY_COMPARE(entries(model), QStringList{"a.jpg"});
+    QTRY_COMPARE(entries(model), QStringList {"a.jpg"});
     QVERIFY(!findItem(libraryRow(QStringLiteral("b.mp4")), tick)->property("checked").toBool());
     // Nothing is written while the page is open ...
     QCOMPARE(readFile(file), QByteArray("<missing>"));
@@ -314,7 +328,9 @@ void tst_VideoPage::deleteNeedsConfirmation()
     QVERIFY(tapIn(inVideoPage(QStringLiteral("libraryCancelButton"))));
     QTRY_VERIFY(!confirmation->isVisible());
     QVERIFY(!deleteButton->isVisible());
-    QVERIFY(!findItem(libraryRow(QStringLiteral("a.jpg")), QStringLiteral("delete"))->property("checked").toBool());
+    QVERIFY(!findItem(libraryRow(QStringLiteral("a.jpg")), QStringLiteral("delete"))
+                 ->property("checked")
+                 .toBool());
     QVERIFY(QFile::exists(sdcard->filePath(QStringLiteral("a.jpg"))));
 
     // A sub-page change drops the ticks as well.
@@ -357,12 +373,14 @@ void tst_VideoPage::uploadPageShowsAListFilledBeforeIt()
                                       Q_ARG(QString, stick.path())));
     // ... and the page made afterwards shows them at once.
     QVERIFY(goTo(upload));
-    QTRY_VERIFY(inVideoPage(QStringLiteral("usbMediaList")) && inVideoPage(QStringLiteral("usbMediaList"))->isVisible());
+    QTRY_VERIFY(inVideoPage(QStringLiteral("usbMediaList")) &&
+                inVideoPage(QStringLiteral("usbMediaList"))->isVisible());
     QVERIFY(!inVideoPage(QStringLiteral("usbMediaHint"))->isVisible());
     QTRY_VERIFY(inVideoPage(QStringLiteral("usbMediaRow_waves.mp4")));
 
     // A tap on a row ticks the file in the model.
-    QAbstractItemModel *files = qobject_cast<QAbstractItemModel *>(ui->backend("usbStorageMediaFiles"));
+    QAbstractItemModel *files =
+        qobject_cast<QAbstractItemModel *>(ui->backend("usbStorageMediaFiles"));
     const int selected = files->roleNames().key("fileSelected");
     QVERIFY(tapIn(inVideoPage(QStringLiteral("usbMediaRow_waves.mp4"))));
     QTRY_VERIFY(files->index(1, 0).data(selected).toBool());

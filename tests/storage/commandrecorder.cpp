@@ -11,11 +11,12 @@ CommandRecorder::CommandRecorder(const QString &folder, const QString &name)
 {
     QFile script(m_program);
     if (script.open(QIODevice::WriteOnly)) {
-        script.write(QStringLiteral("#!/bin/sh\n"
-                                    "{ printf 'call'; for a in \"$@\"; do printf '\\037%s' \"$a\"; done; "
-                                    "printf '\\n'; } >> '%1'\n")
-                         .arg(m_record)
-                         .toUtf8());
+        script.write(
+            QStringLiteral("#!/bin/sh\n"
+                           "{ printf 'call'; for a in \"$@\"; do printf '\\037%s' \"$a\"; done; "
+                           "printf '\\n'; } >> '%1'\n")
+                .arg(m_record)
+                .toUtf8());
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 }
@@ -26,7 +27,8 @@ QList<QStringList> CommandRecorder::calls() const
     QFile record(m_record);
     if (!record.open(QIODevice::ReadOnly))
         return calls;
-    const QStringList lines = QString::fromUtf8(record.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(record.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString &line : lines)
         calls << line.split(separator).mid(1);
     return calls;

@@ -3,8 +3,7 @@
 FakeDBusObject::FakeDBusObject(const QString &busAddress, const QString &connectionName)
     : m_bus(QDBusConnection::connectToBus(busAddress, connectionName))
     , m_connectionName(connectionName)
-{
-}
+{ }
 
 FakeDBusObject::~FakeDBusObject()
 {
@@ -17,7 +16,8 @@ void FakeDBusObject::serve(const QString &path, QDBusConnection::VirtualObjectRe
     m_path = path;
     m_unregisterMode = option == QDBusConnection::SubPath ? QDBusConnection::UnregisterTree
                                                           : QDBusConnection::UnregisterNode;
-    m_registered = m_bus.registerVirtualObject(path, this, option) && m_bus.registerService(service);
+    m_registered =
+        m_bus.registerVirtualObject(path, this, option) && m_bus.registerService(service);
     m_thread.start();
     moveToThread(&m_thread);
 }

@@ -19,8 +19,9 @@ void FakeRauc::setSlots(const QList<QPair<QString, QString>> &slotStates)
     QMutexLocker lock(&m_mutex);
     m_slots.clear();
     for (const auto &slot : slotStates) {
-        m_slots.append({slot.first, {{QStringLiteral("state"), slot.second},
-                                     {QStringLiteral("class"), QStringLiteral("rootfs")}}});
+        m_slots.append({slot.first,
+                        {{QStringLiteral("state"), slot.second},
+                         {QStringLiteral("class"), QStringLiteral("rootfs")}}});
     }
 }
 
@@ -50,7 +51,8 @@ int FakeRauc::slotStatusCalls() const
 
 void FakeRauc::emitCompleted(int result)
 {
-    QDBusMessage signal = QDBusMessage::createSignal(Rauc::path, Rauc::installerInterface, Rauc::completed);
+    QDBusMessage signal =
+        QDBusMessage::createSignal(Rauc::path, Rauc::installerInterface, Rauc::completed);
     signal << result;
     m_bus.send(signal);
 }
@@ -69,13 +71,14 @@ bool FakeRauc::handleMessage(const QDBusMessage &message, const QDBusConnection 
             reply << QVariant::fromValue(m_slots);
             break;
         case SlotStatusReply::Error:
-            reply = message.createErrorReply(QStringLiteral("org.gtk.GDBus.UnmappedGError.Quark._g_2dio_2derror_2dquark.Code1"),
-                                             QStringLiteral("Failed to get slot status"));
+            reply = message.createErrorReply(
+                QStringLiteral("org.gtk.GDBus.UnmappedGError.Quark._g_2dio_2derror_2dquark.Code1"),
+                QStringLiteral("Failed to get slot status"));
             break;
         case SlotStatusReply::NoArgument:
             break;
         case SlotStatusReply::WrongType:
-            reply << QStringList{QStringLiteral("rootfs.0")};
+            reply << QStringList {QStringLiteral("rootfs.0")};
             break;
         case SlotStatusReply::TwoArguments:
             reply << QVariant::fromValue(m_slots) << QStringLiteral("extra");
@@ -87,10 +90,13 @@ bool FakeRauc::handleMessage(const QDBusMessage &message, const QDBusConnection 
 
     if (message.member() == Rauc::install) {
         m_installCalls << message.arguments().value(0).toString();
-        connection.send(m_installRefused
-                            ? message.createErrorReply(QStringLiteral("org.gtk.GDBus.UnmappedGError.Quark._g_2dio_2derror_2dquark.Code1"),
-                                                       QStringLiteral("Already processing a different method"))
-                            : message.createReply());
+        connection.send(
+            m_installRefused
+                ? message.createErrorReply(
+                      QStringLiteral(
+                          "org.gtk.GDBus.UnmappedGError.Quark._g_2dio_2derror_2dquark.Code1"),
+                      QStringLiteral("Already processing a different method"))
+                : message.createReply());
         return true;
     }
     return false;

@@ -12,11 +12,11 @@ class FakeRauc : public FakeDBusObject
 {
 public:
     enum class SlotStatusReply {
-        Slots,          // one argument a(sa{sv}) made of slotStatus
-        Error,          // an error reply
-        NoArgument,     // a method reply without arguments
-        WrongType,      // one argument of another type (as)
-        TwoArguments,   // the slots and an extra argument
+        Slots,        // one argument a(sa{sv}) made of slotStatus
+        Error,        // an error reply
+        NoArgument,   // a method reply without arguments
+        WrongType,    // one argument of another type (as)
+        TwoArguments, // the slots and an extra argument
     };
 
     explicit FakeRauc(const QString &busAddress);

@@ -50,8 +50,8 @@ void FakeUDisks2::plug(const QString &objectPath, const Device &device)
         interfaces.insert(UDisks2::filesystemInterface, QVariantMap());
     else
         interfaces.insert(QStringLiteral("org.freedesktop.UDisks2.Drive"), QVariantMap());
-    QDBusMessage signal = QDBusMessage::createSignal(UDisks2::rootPath, UDisks2::objectManagerInterface,
-                                                     UDisks2::interfacesAdded);
+    QDBusMessage signal = QDBusMessage::createSignal(
+        UDisks2::rootPath, UDisks2::objectManagerInterface, UDisks2::interfacesAdded);
     signal << QVariant::fromValue(QDBusObjectPath(objectPath)) << QVariant::fromValue(interfaces);
     m_bus.send(signal);
 }
@@ -62,10 +62,11 @@ void FakeUDisks2::unplug(const QString &objectPath)
         QMutexLocker lock(&m_mutex);
         m_devices.remove(objectPath);
     }
-    QDBusMessage signal = QDBusMessage::createSignal(UDisks2::rootPath, UDisks2::objectManagerInterface,
-                                                     UDisks2::interfacesRemoved);
+    QDBusMessage signal = QDBusMessage::createSignal(
+        UDisks2::rootPath, UDisks2::objectManagerInterface, UDisks2::interfacesRemoved);
     signal << QVariant::fromValue(QDBusObjectPath(objectPath))
-           << QStringList{UDisks2::filesystemInterface, QStringLiteral("org.freedesktop.UDisks2.Block")};
+           << QStringList {UDisks2::filesystemInterface,
+                           QStringLiteral("org.freedesktop.UDisks2.Block")};
     m_bus.send(signal);
 }
 
@@ -91,13 +92,15 @@ bool FakeUDisks2::handleMessage(const QDBusMessage &message, const QDBusConnecti
         return true;
     };
     const auto noInterface = [&] {
-        return send(message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface"),
-                                             QStringLiteral("No such interface")));
+        return send(
+            message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface"),
+                                     QStringLiteral("No such interface")));
     };
 
-    if (message.interface() == DBusNames::propertiesInterface && message.member() == DBusNames::getAll) {
-        if (!known || device->kind == Kind::NoInterface
-            || message.arguments().value(0).toString() != UDisks2::filesystemInterface) {
+    if (message.interface() == DBusNames::propertiesInterface &&
+        message.member() == DBusNames::getAll) {
+        if (!known || device->kind == Kind::NoInterface ||
+            message.arguments().value(0).toString() != UDisks2::filesystemInterface) {
             return noInterface();
         }
         QVariantMap properties;
@@ -108,9 +111,10 @@ bool FakeUDisks2::handleMessage(const QDBusMessage &message, const QDBusConnecti
         return send(message.createReply(QVariant::fromValue(properties)));
     }
 
-    if (message.interface() == DBusNames::propertiesInterface && message.member() == DBusNames::get) {
-        if (!known || device->kind != Kind::Filesystem
-            || message.arguments().value(1).toString() != UDisks2::mountPoints) {
+    if (message.interface() == DBusNames::propertiesInterface &&
+        message.member() == DBusNames::get) {
+        if (!known || device->kind != Kind::Filesystem ||
+            message.arguments().value(1).toString() != UDisks2::mountPoints) {
             return noInterface();
         }
         ByteStringList mountPoints;

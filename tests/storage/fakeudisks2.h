@@ -15,15 +15,15 @@ class FakeUDisks2 : public FakeDBusObject
 {
 public:
     enum class Kind {
-        Filesystem,          // has the Filesystem interface
-        NoInterface,         // GetAll answers an error (a drive object)
-        EmptyProperties,     // GetAll answers an empty dictionary (a job)
+        Filesystem,      // has the Filesystem interface
+        NoInterface,     // GetAll answers an error (a drive object)
+        EmptyProperties, // GetAll answers an empty dictionary (a job)
     };
     struct Device
     {
         Kind kind = Kind::Filesystem;
-        QString mountPoint;           // reported in MountPoints
-        bool alreadyMounted = false;  // Mount answers an error
+        QString mountPoint;          // reported in MountPoints
+        bool alreadyMounted = false; // Mount answers an error
     };
 
     explicit FakeUDisks2(const QString &busAddress);

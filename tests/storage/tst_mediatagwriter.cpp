@@ -32,7 +32,8 @@ void tst_MediaTagWriter::preparedStickIsListed()
     QTemporaryDir stick;
     const QString media = stick.filePath(QStringLiteral("brevanto/media/"));
     QVERIFY(QDir().mkpath(media));
-    for (const auto &[name, size] : {std::pair{"qvdb3.mp4", 70000}, {"qvda12.jpg", 123}, {"beach.jpg", 10}}) {
+    for (const auto &[name, size] :
+         {std::pair {"qvdb3.mp4", 70000}, {"qvda12.jpg", 123}, {"beach.jpg", 10}}) {
         QFile file(media + QLatin1String(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(size, 'x'));
@@ -41,7 +42,7 @@ void tst_MediaTagWriter::preparedStickIsListed()
 
     QCOMPARE(run(files), 0);
     QVERIFY(!QFileInfo::exists(media + "beach.update"));
-    QCOMPARE(run(QStringList{"--check"} + files), 0);
+    QCOMPARE(run(QStringList {"--check"} + files), 0);
 
     UsbStorageMediaListModel model;
     model.findAndShowFilesInPath(stick.path());

@@ -25,8 +25,10 @@ private slots:
 void tst_StorageWiring::stickReachesBothModels()
 {
     if (!MountNamespace::isActive())
-        QSKIP(qPrintable(QStringLiteral("the stick is a tmpfs in a private mount namespace, not available here: ")
-                         + MountNamespace::whyInactive()));
+        QSKIP(qPrintable(
+            QStringLiteral(
+                "the stick is a tmpfs in a private mount namespace, not available here: ") +
+            MountNamespace::whyInactive()));
     PrivateBus bus;
     QString error;
     QVERIFY2(bus.start(&error), qPrintable(error));
@@ -36,7 +38,8 @@ void tst_StorageWiring::stickReachesBothModels()
     QTemporaryDir work;
     const QString stick = work.filePath(QStringLiteral("STICK"));
     QVERIFY(QDir().mkpath(stick));
-    QVERIFY2(MountNamespace::mountTmpfs(stick, QStringLiteral("size=1m"), &error), qPrintable(error));
+    QVERIFY2(MountNamespace::mountTmpfs(stick, QStringLiteral("size=1m"), &error),
+             qPrintable(error));
     auto unmount = qScopeGuard([&] { MountNamespace::unmount(stick); });
     QVERIFY(QDir(stick).mkpath(QStringLiteral("brevanto/media")));
     QVERIFY(QDir(stick).mkpath(QStringLiteral("brevanto/update")));
@@ -54,7 +57,9 @@ void tst_StorageWiring::stickReachesBothModels()
     UsbStorageUpdateModel &update = runtime.usbStorageUpdateFile();
     QStringList events;
     connect(&update, &UsbStorageUpdateModel::updateReady, this,
-            [&](const QString &, const QString &version) { events << QStringLiteral("ready ") + version; });
+            [&](const QString &, const QString &version) {
+                events << QStringLiteral("ready ") + version;
+            });
     connect(&update, &UsbStorageUpdateModel::updateSkipped, this,
             [&](const QString &path) { events << QStringLiteral("skipped ") + path; });
     connect(&media, &UsbStorageMediaListModel::dataToShow, this,
@@ -62,7 +67,7 @@ void tst_StorageWiring::stickReachesBothModels()
 
     const QString device = FakeUDisks2::blockDevice(QStringLiteral("sda1"));
     udisks.plug(device, {FakeUDisks2::Kind::Filesystem, stick, false});
-    QTRY_COMPARE(events, (QStringList{"ready 20210301", "show 1"}));
+    QTRY_COMPARE(events, (QStringList {"ready 20210301", "show 1"}));
     QCOMPARE(media.rowCount(), 1);
     QCOMPARE(media.data(media.index(0), UsbStorageMediaListModel::FilePathRole).toString(),
              stick + QStringLiteral("/brevanto/media/beach.jpg"));

@@ -17,10 +17,11 @@ using ErrorCode = UsbStorageHandler::ErrorCode;
 using Kind = FakeUDisks2::Kind;
 Q_DECLARE_METATYPE(FakeUDisks2::Kind)
 
-#define REQUIRE_NAMESPACE()                                                                   \
-    if (!MountNamespace::isActive())                                                          \
-        QSKIP(qPrintable(QStringLiteral("sticks are tmpfs mounts in a private mount namespace, "  \
-                                        "not available here: ") + MountNamespace::whyInactive()))
+#define REQUIRE_NAMESPACE()                                                                        \
+    if (!MountNamespace::isActive())                                                               \
+    QSKIP(qPrintable(QStringLiteral("sticks are tmpfs mounts in a private mount namespace, "       \
+                                    "not available here: ") +                                      \
+                     MountNamespace::whyInactive()))
 
 // The stick watcher against a fake UDisks2 on a private bus. Sticks are
 // tmpfs mounts, so their storage information is their own; /bin/mount is a
@@ -50,7 +51,10 @@ private slots:
 private:
     QString makeStick(const QString &label, const QStringList &folders, bool mount = true);
     std::unique_ptr<UsbStorageHandler> startHandler(const QString &mountProgram = QString());
-    QString nextDevice() { return FakeUDisks2::blockDevice(QStringLiteral("sd%1").arg(++m_device)); }
+    QString nextDevice()
+    {
+        return FakeUDisks2::blockDevice(QStringLiteral("sd%1").arg(++m_device));
+    }
 
     PrivateBus m_bus;
     std::unique_ptr<FakeUDisks2> m_udisks;
@@ -84,7 +88,8 @@ void tst_UsbStorageHandler::cleanup()
     m_work.reset();
 }
 
-QString tst_UsbStorageHandler::makeStick(const QString &label, const QStringList &folders, bool mount)
+QString tst_UsbStorageHandler::makeStick(const QString &label, const QStringList &folders,
+                                         bool mount)
 {
     const QString root = m_work->filePath(label);
     if (!QDir().mkpath(root))
@@ -111,7 +116,8 @@ std::unique_ptr<UsbStorageHandler> tst_UsbStorageHandler::startHandler(const QSt
     return handler;
 }
 
-static const QStringList bothFolders = {QStringLiteral("brevanto/media"), QStringLiteral("brevanto/update")};
+static const QStringList bothFolders = {QStringLiteral("brevanto/media"),
+                                        QStringLiteral("brevanto/update")};
 
 void tst_UsbStorageHandler::decidesByFolders_data()
 {
@@ -120,10 +126,11 @@ void tst_UsbStorageHandler::decidesByFolders_data()
     QTest::addColumn<bool>("accepted");
 
     QTest::newRow("media and update") << "STICK" << bothFolders << true;
-    QTest::newRow("update only") << "UPDATE" << QStringList{"brevanto/update"} << true;
-    QTest::newRow("media only") << "MEDIA" << QStringList{"brevanto/media"} << true;
-    QTest::newRow("label beyond ASCII") << QStringLiteral("Brühl") << QStringList{"brevanto/media"} << true;
-    QTest::newRow("neither folder") << "PHOTOS" << QStringList{"DCIM", "brevanto"} << false;
+    QTest::newRow("update only") << "UPDATE" << QStringList {"brevanto/update"} << true;
+    QTest::newRow("media only") << "MEDIA" << QStringList {"brevanto/media"} << true;
+    QTest::newRow("label beyond ASCII")
+        << QStringLiteral("Brühl") << QStringList {"brevanto/media"} << true;
+    QTest::newRow("neither folder") << "PHOTOS" << QStringList {"DCIM", "brevanto"} << false;
 }
 
 void tst_UsbStorageHandler::decidesByFolders()
@@ -151,10 +158,10 @@ void tst_UsbStorageHandler::decidesByFolders()
     } else {
         QTRY_COMPARE(errors.count(), 1);
         QCOMPARE(errors.at(0).at(0).value<ErrorCode>(), UsbStorageHandler::NoMediaOrUpdateFolder);
-        QCOMPARE(m_mount->calls(), (QList<QStringList>{{"-o", "remount,ro", root}}));
+        QCOMPARE(m_mount->calls(), (QList<QStringList> {{"-o", "remount,ro", root}}));
         QCOMPARE(present.count(), 0);
     }
-    QCOMPARE(m_udisks->mountCalls(), QStringList{device});
+    QCOMPARE(m_udisks->mountCalls(), QStringList {device});
 }
 
 void tst_UsbStorageHandler::takesOneStickAtATime()
@@ -175,7 +182,7 @@ void tst_UsbStorageHandler::takesOneStickAtATime()
     m_udisks->plug(secondDevice, {Kind::Filesystem, second, false});
     QTRY_COMPARE(errors.count(), 1);
     QCOMPARE(errors.at(0).at(0).value<ErrorCode>(), UsbStorageHandler::StickAlreadyPresent);
-    QCOMPARE(m_mount->calls(), (QList<QStringList>{{"-o", "remount,ro", second}}));
+    QCOMPARE(m_mount->calls(), (QList<QStringList> {{"-o", "remount,ro", second}}));
 
     // The refused stick goes unnoticed; the first one's removal is reported
     // (signals arrive in order, so the second removal was handled by then).
@@ -208,13 +215,14 @@ void tst_UsbStorageHandler::ignoresObjectsWithoutFilesystem()
     QSignalSpy present(handler.get(), &UsbStorageHandler::stickPresent);
     QSignalSpy errors(handler.get(), &UsbStorageHandler::error);
 
-    const QString drive = QStringLiteral("/org/freedesktop/UDisks2/drives/Stick_%1").arg(++m_device);
+    const QString drive =
+        QStringLiteral("/org/freedesktop/UDisks2/drives/Stick_%1").arg(++m_device);
     m_udisks->plug(drive, {kind, QString(), false});
     const QString device = nextDevice();
     m_udisks->plug(device, {Kind::Filesystem, stick, false});
 
     QTRY_COMPARE(present.count(), 1);
-    QCOMPARE(m_udisks->mountCalls(), QStringList{device});
+    QCOMPARE(m_udisks->mountCalls(), QStringList {device});
     QCOMPARE(errors.count(), 0);
 
     // Removing a non-block object is no stick removal.
@@ -236,7 +244,7 @@ void tst_UsbStorageHandler::checksFilesystemThatWasAlreadyMounted()
 
     QTRY_COMPARE(present.count(), 1);
     QCOMPARE(present.at(0).at(1).value<QDir>().absolutePath(), stick);
-    QCOMPARE(m_udisks->mountCalls(), QStringList{device});
+    QCOMPARE(m_udisks->mountCalls(), QStringList {device});
 }
 
 void tst_UsbStorageHandler::refusesDirectoryThatIsNoMountPoint_data()
@@ -294,7 +302,7 @@ void tst_UsbStorageHandler::passesLabelToMountAsOneArgument()
 
     QTRY_COMPARE(errors.count(), 1);
     QCOMPARE(errors.at(0).at(0).value<ErrorCode>(), UsbStorageHandler::NoMediaOrUpdateFolder);
-    QCOMPARE(m_mount->calls(), (QList<QStringList>{{"-o", "remount,ro", stick}}));
+    QCOMPARE(m_mount->calls(), (QList<QStringList> {{"-o", "remount,ro", stick}}));
     QVERIFY(!QFileInfo::exists(m_work->filePath(QStringLiteral("ran"))));
 }
 

@@ -48,10 +48,11 @@ private:
     QStringList m_mounts;
 };
 
-#define REQUIRE_NAMESPACE()                                                                   \
-    if (!MountNamespace::isActive())                                                          \
-        QSKIP(qPrintable(QStringLiteral("the SD card is a tmpfs in a private mount namespace, "  \
-                                        "not available here: ") + MountNamespace::whyInactive()))
+#define REQUIRE_NAMESPACE()                                                                        \
+    if (!MountNamespace::isActive())                                                               \
+    QSKIP(qPrintable(QStringLiteral("the SD card is a tmpfs in a private mount namespace, "        \
+                                    "not available here: ") +                                      \
+                     MountNamespace::whyInactive()))
 
 static QByteArray content(int size, char fill = 'm')
 {
@@ -78,7 +79,8 @@ void tst_UsbStorageMediaListModel::cleanup()
     m_work.reset();
 }
 
-QString tst_UsbStorageMediaListModel::makeStick(const QString &name, const QMap<QString, QByteArray> &files)
+QString tst_UsbStorageMediaListModel::makeStick(const QString &name,
+                                                const QMap<QString, QByteArray> &files)
 {
     const QString root = m_work->filePath(name);
     const QDir media(root + QStringLiteral("/brevanto/media"));
@@ -109,7 +111,8 @@ QString tst_UsbStorageMediaListModel::mountCard(const QString &options)
     return card;
 }
 
-std::unique_ptr<UsbStorageMediaListModel> tst_UsbStorageMediaListModel::modelOnCard(const QString &card)
+std::unique_ptr<UsbStorageMediaListModel>
+tst_UsbStorageMediaListModel::modelOnCard(const QString &card)
 {
     UsbStorageMediaListModel::Options options;
     options.sdcardMountPoint = card;
@@ -138,35 +141,39 @@ void tst_UsbStorageMediaListModel::listsByFilterAndTag_data()
     const QByteArray tag = QByteArray::number(MediaTag::expectedTag(size));
 
     QTest::addColumn<QStringList>("mediaFiles");
-    QTest::addColumn<QByteArray>("companion");   // qvdb12.update; empty: none
+    QTest::addColumn<QByteArray>("companion"); // qvdb12.update; empty: none
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList ordinary = {"clip.MP4", "a.jpg", "b.png", "c.jpeg", "notes.txt", "d.gif", ".hidden.jpg"};
+    const QStringList ordinary = {"clip.MP4",  "a.jpg", "b.png",      "c.jpeg",
+                                  "notes.txt", "d.gif", ".hidden.jpg"};
     QTest::newRow("filters ignore case, sorted ignoring case")
-        << ordinary << QByteArray() << QStringList{"a.jpg", "b.png", "c.jpeg", "clip.MP4"};
+        << ordinary << QByteArray() << QStringList {"a.jpg", "b.png", "c.jpeg", "clip.MP4"};
     QTest::newRow("upper-case maker name needs no tag")
-        << QStringList{"QVDA1.mp4"} << QByteArray() << QStringList{"QVDA1.mp4"};
+        << QStringList {"QVDA1.mp4"} << QByteArray() << QStringList {"QVDA1.mp4"};
     QTest::newRow("maker name without digits is ordinary")
-        << QStringList{"qvda.mp4"} << QByteArray() << QStringList{"qvda.mp4"};
-    QTest::newRow("good tag")
-        << QStringList{"qvdb12.mp4", "beach.jpg"} << tag + '\n' << QStringList{"beach.jpg", "qvdb12.mp4"};
+        << QStringList {"qvda.mp4"} << QByteArray() << QStringList {"qvda.mp4"};
+    QTest::newRow("good tag") << QStringList {"qvdb12.mp4", "beach.jpg"} << tag + '\n'
+                              << QStringList {"beach.jpg", "qvdb12.mp4"};
     QTest::newRow("good tag with blanks, no line end")
-        << QStringList{"qvdb12.mp4"} << "  " + tag + "\t " << QStringList{"qvdb12.mp4"};
+        << QStringList {"qvdb12.mp4"} << "  " + tag + "\t " << QStringList {"qvdb12.mp4"};
     QTest::newRow("good tag before a NUL")
-        << QStringList{"qvdb12.mp4"} << tag + QByteArray("\0junk", 5) << QStringList{"qvdb12.mp4"};
-    QTest::newRow("wrong tag")
-        << QStringList{"qvdb12.mp4", "beach.jpg"} << QByteArray::number(MediaTag::expectedTag(size) + 1)
-        << QStringList{"beach.jpg"};
+        << QStringList {"qvdb12.mp4"} << tag + QByteArray("\0junk", 5)
+        << QStringList {"qvdb12.mp4"};
+    QTest::newRow("wrong tag") << QStringList {"qvdb12.mp4", "beach.jpg"}
+                               << QByteArray::number(MediaTag::expectedTag(size) + 1)
+                               << QStringList {"beach.jpg"};
     QTest::newRow("tag on the second line")
-        << QStringList{"qvdb12.mp4"} << "\n" + tag << QStringList();
+        << QStringList {"qvdb12.mp4"} << "\n" + tag << QStringList();
     QTest::newRow("missing companion")
-        << QStringList{"qvdb12.mp4", "beach.jpg"} << QByteArray() << QStringList{"beach.jpg"};
+        << QStringList {"qvdb12.mp4", "beach.jpg"} << QByteArray() << QStringList {"beach.jpg"};
     QTest::newRow("unreadable companion (a folder)")
-        << QStringList{"qvdb12.mp4", "beach.jpg"} << QByteArray("<folder>") << QStringList{"beach.jpg"};
+        << QStringList {"qvdb12.mp4", "beach.jpg"} << QByteArray("<folder>")
+        << QStringList {"beach.jpg"};
     QTest::newRow("number too large for 32 bits")
-        << QStringList{"qvdb12.mp4", "beach.jpg"} << QByteArray("4294967296") << QStringList{"beach.jpg"};
+        << QStringList {"qvdb12.mp4", "beach.jpg"} << QByteArray("4294967296")
+        << QStringList {"beach.jpg"};
     QTest::newRow("one companion vouches for one size only")
-        << QStringList{"qvdb12.mp4", "qvdb12.jpg"} << tag << QStringList{"qvdb12.mp4"};
+        << QStringList {"qvdb12.mp4", "qvdb12.jpg"} << tag << QStringList {"qvdb12.mp4"};
 }
 
 void tst_UsbStorageMediaListModel::listsByFilterAndTag()
@@ -230,7 +237,7 @@ void tst_UsbStorageMediaListModel::keepsListWhenFolderHasNothing()
 
     QCOMPARE(shown.count(), 0);
     QCOMPARE(reset.count(), 0);
-    QCOMPARE(listed(model), QStringList{"a.jpg"});
+    QCOMPARE(listed(model), QStringList {"a.jpg"});
     model.reinitQml();
     QCOMPARE(shown.count(), 1);
     QCOMPARE(shown.at(0).at(0).toBool(), true);
@@ -238,13 +245,14 @@ void tst_UsbStorageMediaListModel::keepsListWhenFolderHasNothing()
 
 void tst_UsbStorageMediaListModel::appendsUntilCleared()
 {
-    const QString stick = makeStick(QStringLiteral("stick"), {{"a.jpg", content(10)}, {"b.mp4", content(10)}});
+    const QString stick =
+        makeStick(QStringLiteral("stick"), {{"a.jpg", content(10)}, {"b.mp4", content(10)}});
     UsbStorageMediaListModel model;
     QSignalSpy shown(&model, &UsbStorageMediaListModel::dataToShow);
 
     model.findAndShowFilesInPath(stick);
     model.findAndShowFilesInPath(stick);
-    QCOMPARE(listed(model), (QStringList{"a.jpg", "b.mp4", "a.jpg", "b.mp4"}));
+    QCOMPARE(listed(model), (QStringList {"a.jpg", "b.mp4", "a.jpg", "b.mp4"}));
 
     model.clearModel();
     QCOMPARE(model.rowCount(), 0);
@@ -275,7 +283,7 @@ void tst_UsbStorageMediaListModel::storesOnlyTheSelection()
 
 void tst_UsbStorageMediaListModel::refusesUploadWithoutUsableCard_data()
 {
-    QTest::addColumn<QString>("card");   // "plain", "missing" or mount options
+    QTest::addColumn<QString>("card"); // "plain", "missing" or mount options
     QTest::newRow("folder on the root filesystem") << "plain";
     QTest::newRow("no folder at all") << "missing";
     QTest::newRow("read-only card") << "ro";
@@ -316,17 +324,20 @@ void tst_UsbStorageMediaListModel::uploadReplacesFile()
     old.write("old picture");
     old.close();
     const QByteArray picture = content(300 * 1024, 'p');
-    const QString stick = makeStick(QStringLiteral("stick"),
-                                    {{"a.jpg", picture}, {"b.png", content(10)}, {"qvda1.mp4", content(20)},
-                                     {"qvda1.update", QByteArray::number(MediaTag::expectedTag(20))}});
+    const QString stick = makeStick(
+        QStringLiteral("stick"), {{"a.jpg", picture},
+                                  {"b.png", content(10)},
+                                  {"qvda1.mp4", content(20)},
+                                  {"qvda1.update", QByteArray::number(MediaTag::expectedTag(20))}});
     auto model = modelOnCard(card);
     model->findAndShowFilesInPath(stick);
     select(*model, QStringLiteral("a.jpg"));
     select(*model, QStringLiteral("qvda1.mp4"));
     QSignalSpy started(model.get(), &UsbStorageMediaListModel::downloadStarted);
     int finished = 0;
-    connect(model.get(), &UsbStorageMediaListModel::downloadFinished, this, [&] { ++finished; },
-            Qt::QueuedConnection);
+    connect(
+        model.get(), &UsbStorageMediaListModel::downloadFinished, this, [&] { ++finished; },
+        Qt::QueuedConnection);
 
     model->requestFileUpload();
     QCOMPARE(started.count(), 1);
@@ -336,7 +347,7 @@ void tst_UsbStorageMediaListModel::uploadReplacesFile()
     QCOMPARE(readFile(card + QStringLiteral("/qvda1.mp4")), content(20));
     // Nothing else: no unticked file, no tag file, no temporary file.
     QCOMPARE(QDir(card).entryList(QDir::Files | QDir::Hidden | QDir::System),
-             (QStringList{"a.jpg", "qvda1.mp4"}));
+             (QStringList {"a.jpg", "qvda1.mp4"}));
     // The ticks stay for another upload.
     QCOMPARE(model->data(model->index(0), Roles::FileSelectedRole).toBool(), true);
 }
@@ -359,8 +370,10 @@ void tst_UsbStorageMediaListModel::failedCopyKeepsOldFile()
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("old video");
     old.close();
-    const QByteArray big = failure == QLatin1String("folder") ? QByteArray("<folder>") : content(1024 * 1024, 'v');
-    const QString stick = makeStick(QStringLiteral("stick"), {{"big.mp4", big}, {"small.jpg", content(1000)}});
+    const QByteArray big =
+        failure == QLatin1String("folder") ? QByteArray("<folder>") : content(1024 * 1024, 'v');
+    const QString stick =
+        makeStick(QStringLiteral("stick"), {{"big.mp4", big}, {"small.jpg", content(1000)}});
     auto model = modelOnCard(card);
     model->findAndShowFilesInPath(stick);
     select(*model, QStringLiteral("big.mp4"));
@@ -368,9 +381,11 @@ void tst_UsbStorageMediaListModel::failedCopyKeepsOldFile()
     if (failure == QLatin1String("gone"))
         QVERIFY(QFile::remove(stick + QStringLiteral("/brevanto/media/big.mp4")));
     int finished = 0;
-    connect(model.get(), &UsbStorageMediaListModel::downloadFinished, this, [&] { ++finished; },
-            Qt::QueuedConnection);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("upload: not copied: big.mp4")));
+    connect(
+        model.get(), &UsbStorageMediaListModel::downloadFinished, this, [&] { ++finished; },
+        Qt::QueuedConnection);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("upload: not copied: big.mp4")));
 
     model->requestFileUpload();
     QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 10000);
@@ -378,8 +393,9 @@ void tst_UsbStorageMediaListModel::failedCopyKeepsOldFile()
     QCOMPARE(readFile(card + QStringLiteral("/big.mp4")), QByteArray("old video"));
     // The job goes on with the next file and leaves no partial file behind.
     QCOMPARE(readFile(card + QStringLiteral("/small.jpg")), content(1000));
-    QCOMPARE(QDir(card).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-             (QStringList{"big.mp4", "small.jpg"}));
+    QCOMPARE(
+        QDir(card).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        (QStringList {"big.mp4", "small.jpg"}));
 }
 
 void tst_UsbStorageMediaListModel::uploadKeepsItsSelectionWhenListChanges()
@@ -387,14 +403,16 @@ void tst_UsbStorageMediaListModel::uploadKeepsItsSelectionWhenListChanges()
     REQUIRE_NAMESPACE();
     const QString card = mountCard();
     QVERIFY(!card.isEmpty());
-    const QString first = makeStick(QStringLiteral("first"), {{"a.jpg", content(2 * 1024 * 1024, 'a')}});
+    const QString first =
+        makeStick(QStringLiteral("first"), {{"a.jpg", content(2 * 1024 * 1024, 'a')}});
     const QString second = makeStick(QStringLiteral("second"), {{"z.jpg", content(10)}});
     auto model = modelOnCard(card);
     model->findAndShowFilesInPath(first);
     select(*model, QStringLiteral("a.jpg"));
     int finished = 0;
-    connect(model.get(), &UsbStorageMediaListModel::downloadFinished, this, [&] { ++finished; },
-            Qt::QueuedConnection);
+    connect(
+        model.get(), &UsbStorageMediaListModel::downloadFinished, this, [&] { ++finished; },
+        Qt::QueuedConnection);
 
     // The stick goes and another comes while the job runs.
     model->requestFileUpload();

@@ -96,17 +96,20 @@ std::unique_ptr<UsbStorageUpdateModel> tst_UsbStorageUpdateModel::offeringModel(
 void tst_UsbStorageUpdateModel::offersBundle_data()
 {
     QTest::addColumn<QStringList>("bundles");
-    QTest::addColumn<QString>("offered");   // version; empty: skipped
+    QTest::addColumn<QString>("offered"); // version; empty: skipped
 
-    QTest::newRow("running version only") << QStringList{"rauc_20210122.b"} << QString();
-    QTest::newRow("greatest of two") << QStringList{"rauc_20201201.b", "rauc_20210301.b"} << "20210301";
-    QTest::newRow("smaller version offered too") << QStringList{"rauc_2020.b"} << "2020";
-    QTest::newRow("letters in the version") << QStringList{"rauc_2021beta.b", "RAUC_20210301.B"} << QString();
-    QTest::newRow("upper-case prefix") << QStringList{"RAUC_20210301.b"} << "20210301";
-    QTest::newRow("empty version") << QStringList{"rauc_.b"} << QString();
-    QTest::newRow("other names") << QStringList{"rauc_20210301.bin", "update_20210301.b"} << QString();
+    QTest::newRow("running version only") << QStringList {"rauc_20210122.b"} << QString();
+    QTest::newRow("greatest of two")
+        << QStringList {"rauc_20201201.b", "rauc_20210301.b"} << "20210301";
+    QTest::newRow("smaller version offered too") << QStringList {"rauc_2020.b"} << "2020";
+    QTest::newRow("letters in the version")
+        << QStringList {"rauc_2021beta.b", "RAUC_20210301.B"} << QString();
+    QTest::newRow("upper-case prefix") << QStringList {"RAUC_20210301.b"} << "20210301";
+    QTest::newRow("empty version") << QStringList {"rauc_.b"} << QString();
+    QTest::newRow("other names") << QStringList {"rauc_20210301.bin", "update_20210301.b"}
+                                 << QString();
     QTest::newRow("no update folder") << QStringList() << QString();
-    QTest::newRow("text order, not numeric") << QStringList{"rauc_9.b", "rauc_20210301.b"} << "9";
+    QTest::newRow("text order, not numeric") << QStringList {"rauc_9.b", "rauc_20210301.b"} << "9";
 }
 
 void tst_UsbStorageUpdateModel::offersBundle()
@@ -165,17 +168,19 @@ void tst_UsbStorageUpdateModel::beginUpdate_data()
     QTest::newRow("booted known slot") << SlotStatusReply::Slots << good << false << true << true
                                        << "rauc call 'Install' successful";
     QTest::newRow("unknown slot that is not booted")
-        << SlotStatusReply::Slots << SlotStates{{"bootloader.0", "inactive"}, {"rootfs.0", "booted"}} << false
-        << true << true << "got unsupported slot from 'GetSlotStatus' method: ";
+        << SlotStatusReply::Slots
+        << SlotStates {{"bootloader.0", "inactive"}, {"rootfs.0", "booted"}} << false << true
+        << true << "got unsupported slot from 'GetSlotStatus' method: ";
     QTest::newRow("unknown booted slot")
-        << SlotStatusReply::Slots << SlotStates{{"rootfs.0", "inactive"}, {"rescue.0", "booted"}} << false
-        << false << false << "FileHandler: got unsupported slot from 'GetSlotStatus' method: ";
+        << SlotStatusReply::Slots << SlotStates {{"rootfs.0", "inactive"}, {"rescue.0", "booted"}}
+        << false << false << false
+        << "FileHandler: got unsupported slot from 'GetSlotStatus' method: ";
     QTest::newRow("later booted slot wins")
-        << SlotStatusReply::Slots << SlotStates{{"rootfs.0", "booted"}, {"rescue.0", "booted"}} << false
-        << false << false << "FileHandler: got unsupported slot";
+        << SlotStatusReply::Slots << SlotStates {{"rootfs.0", "booted"}, {"rescue.0", "booted"}}
+        << false << false << false << "FileHandler: got unsupported slot";
     QTest::newRow("no booted slot")
-        << SlotStatusReply::Slots << SlotStates{{"rootfs.0", "inactive"}, {"rootfs.1", "inactive"}} << false
-        << false << false << "could not retrieve booted slot via 'GetSlotStatus' method";
+        << SlotStatusReply::Slots << SlotStates {{"rootfs.0", "inactive"}, {"rootfs.1", "inactive"}}
+        << false << false << false << "could not retrieve booted slot via 'GetSlotStatus' method";
     QTest::newRow("slot status error") << SlotStatusReply::Error << good << false << false << false
                                        << "error invoking 'GetSlotStatus' method: ";
     QTest::newRow("slot status without argument")
@@ -213,7 +218,8 @@ void tst_UsbStorageUpdateModel::beginUpdate()
 
     const QStringList newInstalls = m_rauc->installCalls().mid(installsBefore.size());
     if (installs)
-        QCOMPARE(newInstalls, QStringList{stick + QStringLiteral("/brevanto/update/rauc_20210301.b")});
+        QCOMPARE(newInstalls,
+                 QStringList {stick + QStringLiteral("/brevanto/update/rauc_20210301.b")});
     else
         QCOMPARE(newInstalls, QStringList());
     QCOMPARE(startedSpy.count(), started ? 1 : 0);
@@ -223,7 +229,7 @@ void tst_UsbStorageUpdateModel::beginUpdate()
 void tst_UsbStorageUpdateModel::completedRestartsBoard_data()
 {
     QTest::addColumn<int>("result");
-    QTest::addColumn<int>("updates");      // beginUpdate calls before Completed
+    QTest::addColumn<int>("updates"); // beginUpdate calls before Completed
     QTest::addColumn<bool>("rebootDisabled");
     QTest::addColumn<int>("reboots");
 
@@ -256,7 +262,8 @@ void tst_UsbStorageUpdateModel::completedRestartsBoard()
 
     m_rauc->emitCompleted(result);
 
-    QTRY_VERIFY2(log.contains(QStringLiteral("DISPLAY_NO_REBOOT=1, not restarting")), qPrintable(log.all()));
+    QTRY_VERIFY2(log.contains(QStringLiteral("DISPLAY_NO_REBOOT=1, not restarting")),
+                 qPrintable(log.all()));
     QCOMPARE(m_reboot->calls().size(), reboots);
     if (reboots)
         QCOMPARE(m_reboot->calls().constFirst(), QStringList());

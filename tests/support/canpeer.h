@@ -52,7 +52,8 @@ public:
     }
 
     explicit CanPeer(quint16 port)
-        : m_device(QCanBus::instance()->createDevice(QStringLiteral("virtualcan"), interfaceFor(port)))
+        : m_device(
+              QCanBus::instance()->createDevice(QStringLiteral("virtualcan"), interfaceFor(port)))
     {
         QObject::connect(m_device.get(), &QCanBusDevice::framesReceived, m_device.get(), [this] {
             while (m_device->framesAvailable())
@@ -66,8 +67,8 @@ public:
     {
         if (!m_device || !m_device->connectDevice())
             return false;
-        return QTest::qWaitFor([this] { return m_device->state() == QCanBusDevice::ConnectedState; },
-                               timeoutMs);
+        return QTest::qWaitFor(
+            [this] { return m_device->state() == QCanBusDevice::ConnectedState; }, timeoutMs);
     }
 
     void send(quint32 canId, const QByteArray &payload)
@@ -98,16 +99,18 @@ public:
                                     int timeoutMs = 5000)
     {
         int index = -1;
-        const bool found = QTest::qWaitFor([&] {
-            for (int i = 0; i < m_frames.size(); ++i) {
-                if (m_frames.at(i).payload() == payload
-                    && (canId < 0 || m_frames.at(i).frameId() == quint32(canId))) {
-                    index = i;
-                    return true;
+        const bool found = QTest::qWaitFor(
+            [&] {
+                for (int i = 0; i < m_frames.size(); ++i) {
+                    if (m_frames.at(i).payload() == payload &&
+                        (canId < 0 || m_frames.at(i).frameId() == quint32(canId))) {
+                        index = i;
+                        return true;
+                    }
                 }
-            }
-            return false;
-        }, timeoutMs);
+                return false;
+            },
+            timeoutMs);
         if (found)
             m_frames.remove(0, index + 1);
         return found;

@@ -15,22 +15,28 @@
 
 namespace SettingsPoints {
 
-inline constexpr QPointF item3_1{319, 496};
-inline constexpr QPointF item3_2{640, 496};
-inline constexpr QPointF item3_3{964, 496};
-inline constexpr QPointF item2_1{444, 496};
-inline constexpr QPointF item2_2{836, 496};
-inline constexpr QPointF leftArrow{41 + 25, 80 + 389 + 25};
-inline constexpr QPointF rightArrow{1189 + 25, 80 + 389 + 25};
+inline constexpr QPointF item3_1 {319, 496};
+inline constexpr QPointF item3_2 {640, 496};
+inline constexpr QPointF item3_3 {964, 496};
+inline constexpr QPointF item2_1 {444, 496};
+inline constexpr QPointF item2_2 {836, 496};
+inline constexpr QPointF leftArrow {41 + 25, 80 + 389 + 25};
+inline constexpr QPointF rightArrow {1189 + 25, 80 + 389 + 25};
 
 // Offsets from a control's centre.
-inline constexpr QPointF updownUp{0, -65};
-inline constexpr QPointF updownDown{0, 65};
-inline constexpr QPointF resetButton{0, 36};
-inline constexpr QPointF actionButton{0, 16};   // QVDButton and SpezialItem
-inline QPointF dateArrow(int field, bool up) { return QPointF(-80 + 80 * field, up ? -70 : 70); }
-inline QPointF clockArrow(bool hour, bool up) { return QPointF(hour ? -50 : 50, up ? -65 : 65); }
-inline constexpr QPointF clockReset{-150 + 219 + 36, -160 + 264 + 22.5};
+inline constexpr QPointF updownUp {0, -65};
+inline constexpr QPointF updownDown {0, 65};
+inline constexpr QPointF resetButton {0, 36};
+inline constexpr QPointF actionButton {0, 16}; // QVDButton and SpezialItem
+inline QPointF dateArrow(int field, bool up)
+{
+    return QPointF(-80 + 80 * field, up ? -70 : 70);
+}
+inline QPointF clockArrow(bool hour, bool up)
+{
+    return QPointF(hour ? -50 : 50, up ? -65 : 65);
+}
+inline constexpr QPointF clockReset {-150 + 219 + 36, -160 + 264 + 22.5};
 
 // The first item named `name` at or below `root`, depth first.
 inline QQuickItem *findItem(QQuickItem *root, const QString &name)
@@ -60,8 +66,8 @@ inline QQuickItem *settingsPage(const UiHarness &ui, const char *menuKey)
 inline bool subPageSettled(const QQuickItem *view)
 {
     const int count = view->property("count").toInt();
-    const qreal rest = std::fmod(view->property("offset").toReal()
-                                         + view->property("currentIndex").toInt(), qreal(count));
+    const qreal rest = std::fmod(
+        view->property("offset").toReal() + view->property("currentIndex").toInt(), qreal(count));
     return !view->property("moving").toBool() && (rest < 0.001 || count - rest < 0.001);
 }
 

@@ -62,8 +62,7 @@ QQuickItem *findVisualItem(QQuickItem *item, const QString &name)
 UiHarness::UiHarness(quint16 port, QObject *parent)
     : QObject(parent)
     , m_port(port)
-{
-}
+{ }
 
 UiHarness::~UiHarness()
 {
@@ -97,12 +96,14 @@ bool UiHarness::start(const QString &registrySwitches)
 
     if (!portIsFree(m_port)) {
         qWarning("UiHarness: port %u is in use by another process (is the same test running "
-                 "elsewhere?)", m_port);
+                 "elsewhere?)",
+                 m_port);
         return false;
     }
     const QString interface = QStringLiteral("tcp://127.0.0.1:%1/can0").arg(m_port);
     QString error;
-    m_peer.reset(QCanBus::instance()->createDevice(QStringLiteral("virtualcan"), interface, &error));
+    m_peer.reset(
+        QCanBus::instance()->createDevice(QStringLiteral("virtualcan"), interface, &error));
     if (!m_peer) {
         qWarning("UiHarness: cannot create the controller peer: %s", qPrintable(error));
         return false;
@@ -158,7 +159,9 @@ Defines &UiHarness::defines() const
 
 QObject *UiHarness::backend(const char *contextProperty) const
 {
-    return m_runtime->engine().rootContext()->contextProperty(QLatin1String(contextProperty))
+    return m_runtime->engine()
+        .rootContext()
+        ->contextProperty(QLatin1String(contextProperty))
         .value<QObject *>();
 }
 
@@ -226,8 +229,8 @@ bool UiHarness::tapItem(const QString &objectName)
         qWarning("UiHarness: no item %s", qPrintable(objectName));
         return false;
     }
-    const QPointF centre = quickItem->mapToScene(QPointF(quickItem->width() / 2,
-                                                         quickItem->height() / 2));
+    const QPointF centre =
+        quickItem->mapToScene(QPointF(quickItem->width() / 2, quickItem->height() / 2));
     tap(centre.x(), centre.y());
     return true;
 }
@@ -265,9 +268,8 @@ bool UiHarness::sendMenu(int page, int changed, int level, int language, int sta
     payload[5] = char(status);
     payload[6] = char(language);
     m_commanded << page;
-    return waitForSignal(SIGNAL(canMenuMessage(int,int,int,int)), [&] {
-        sendFrame(quint32(key("Basis_ADisplayTFT_CAN_ID")), payload);
-    });
+    return waitForSignal(SIGNAL(canMenuMessage(int, int, int, int)),
+                         [&] { sendFrame(quint32(key("Basis_ADisplayTFT_CAN_ID")), payload); });
 }
 
 bool UiHarness::sendVariable(int variableId, quint32 value)
@@ -280,9 +282,8 @@ bool UiHarness::sendVariable(int variableId, quint32 value)
     payload[4] = char(value >> 16);
     payload[5] = char(value >> 8);
     payload[6] = char(value);
-    return waitForSignal(SIGNAL(canVariableValueMessage(int,QString)), [&] {
-        sendFrame(quint32(key("Basis_ADisplayTFT_CAN_ID")), payload);
-    });
+    return waitForSignal(SIGNAL(canVariableValueMessage(int, QString)),
+                         [&] { sendFrame(quint32(key("Basis_ADisplayTFT_CAN_ID")), payload); });
 }
 
 bool UiHarness::sendVariable(const char *registryKey, quint32 value)
@@ -297,9 +298,8 @@ bool UiHarness::sendScreensaver(int language, int status)
     payload[5] = char(status);
     m_commanded << key("screensaverMenu");
     payload[6] = char(language);
-    return waitForSignal(SIGNAL(canMenuMessage(int,int,int,int)), [&] {
-        sendFrame(quint32(key("Basis_ADisplayTFT_CAN_ID")), payload);
-    });
+    return waitForSignal(SIGNAL(canMenuMessage(int, int, int, int)),
+                         [&] { sendFrame(quint32(key("Basis_ADisplayTFT_CAN_ID")), payload); });
 }
 
 bool UiHarness::sendOperation(const QByteArray &bytes1to6)
@@ -309,9 +309,8 @@ bool UiHarness::sendOperation(const QByteArray &bytes1to6)
     m_commanded << key("operationMenu");
     for (int i = 0; i < 6 && i < bytes1to6.size(); ++i)
         payload[i + 1] = bytes1to6.at(i);
-    return waitForSignal(SIGNAL(canMenuMessage(int,int,int,int)), [&] {
-        sendFrame(quint32(key("Basis_ADisplayTFT_CAN_ID")), payload);
-    });
+    return waitForSignal(SIGNAL(canMenuMessage(int, int, int, int)),
+                         [&] { sendFrame(quint32(key("Basis_ADisplayTFT_CAN_ID")), payload); });
 }
 
 // --- frames the display sent -------------------------------------------------
@@ -364,15 +363,18 @@ bool UiHarness::expectFrame(const QByteArray &payload, int timeoutMs)
 bool UiHarness::expectFrameOn(quint32 toController, const QByteArray &payload, int timeoutMs)
 {
     int found = -1;
-    (void)QTest::qWaitFor([&] {
-        for (int i = 0; i < m_frames.size(); ++i) {
-            if (m_frames.at(i).frameId() == toController && m_frames.at(i).payload() == payload) {
-                found = i;
-                return true;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (int i = 0; i < m_frames.size(); ++i) {
+                if (m_frames.at(i).frameId() == toController &&
+                    m_frames.at(i).payload() == payload) {
+                    found = i;
+                    return true;
+                }
             }
-        }
-        return false;
-    }, timeoutMs);
+            return false;
+        },
+        timeoutMs);
     if (found < 0) {
         QStringList seen;
         for (const QCanBusFrame &frame : qAsConst(m_frames))
@@ -401,15 +403,17 @@ QVector<QCanBusFrame> UiHarness::drain()
     QMetaObject::invokeMethod(link, "menuInteraction", Q_ARG(uint, markerId));
     const QByteArray marker = variableFrame(int(markerId));
     int found = -1;
-    (void)QTest::qWaitFor([&] {
-        for (int i = 0; i < m_frames.size(); ++i) {
-            if (m_frames.at(i).payload() == marker) {
-                found = i;
-                return true;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (int i = 0; i < m_frames.size(); ++i) {
+                if (m_frames.at(i).payload() == marker) {
+                    found = i;
+                    return true;
+                }
             }
-        }
-        return false;
-    }, signalTimeoutMs);
+            return false;
+        },
+        signalTimeoutMs);
     if (found < 0) {
         qWarning("UiHarness: the marker frame did not arrive; is the link up?");
         return {};
@@ -444,8 +448,8 @@ bool UiHarness::isKeepAlive(const QCanBusFrame &frame) const
     const int id = quint8(p.at(0));
     const int page = quint8(p.at(1));
     if (id == key("messageIDoperation"))
-        return page == key("operationMenu") && quint8(p.at(2)) == key("operationIndex")
-            && commanded(key("operationMenu"));
+        return page == key("operationMenu") && quint8(p.at(2)) == key("operationIndex") &&
+               commanded(key("operationMenu"));
     if (id == key("messageIDscreensaver"))
         return page == key("screensaverMenu") && commanded(page);
     if (id == key("messageIDmenu"))

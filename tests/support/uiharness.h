@@ -156,7 +156,7 @@ private:
     QVector<QCanBusFrame> m_frames;
     // Pages the controller commanded since the last drain: keep-alive
     // frames report any of them.
-    QVector<int> m_commanded{0};
+    QVector<int> m_commanded {0};
     QVector<int> m_drainedCommanded; // the same for the frames drain() returned
     QStringList m_log;
     bool m_demo = false;

@@ -26,23 +26,54 @@ void tst_ErrorFileReader::lookup_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("019 de") << "019" << "de" << "CAN-BUS: Innendisplay V1 ist nicht kompatibel.";
-    QTest::newRow("019 gb") << "019" << "gb" << "CAN-BUS: Interior display V1 is incompatible.";
-    QTest::newRow("umlauts decoded") << "001" << "de" << "Übertemperatur Bimetall !";
-    QTest::newRow("umlauts inside") << "224" << "de"
+    QTest::newRow("019 de") << "019"
+                            << "de"
+                            << "CAN-BUS: Innendisplay V1 ist nicht kompatibel.";
+    QTest::newRow("019 gb") << "019"
+                            << "gb"
+                            << "CAN-BUS: Interior display V1 is incompatible.";
+    QTest::newRow("umlauts decoded") << "001"
+                                     << "de"
+                                     << "Übertemperatur Bimetall !";
+    QTest::newRow("umlauts inside") << "224"
+                                    << "de"
                                     << "Röhren und Thermofühler in der Tür prüfen (delta>5)";
-    QTest::newRow("double blank kept") << "021" << "gb" << "CAN-BUS: audio module  full V1 is incompatible.";
-    QTest::newRow("016 gb trailing blank") << "016" << "gb" << "no details ";
-    QTest::newRow("016 de") << "016" << "de" << "keine Einzelheiten";
-    QTest::newRow("placeholder range") << "150" << "gb" << "no details";
-    QTest::newRow("last id") << "500" << "de" << "keine Einzelheiten";
-    QTest::newRow("last specific") << "231" << "de" << "Atmega8 alle Fehler";
-    QTest::newRow("501 unknown") << "501" << "de" << "";
-    QTest::newRow("empty id") << "" << "gb" << "";
-    QTest::newRow("two digits") << "19" << "gb" << "";
-    QTest::newRow("empty language is English") << "019" << "" << "CAN-BUS: Interior display V1 is incompatible.";
-    QTest::newRow("DE is not de") << "002" << "DE" << "Maximum tanning time!";
-    QTest::newRow("other code is English") << "002" << "fr" << "Maximum tanning time!";
+    QTest::newRow("double blank kept") << "021"
+                                       << "gb"
+                                       << "CAN-BUS: audio module  full V1 is incompatible.";
+    QTest::newRow("016 gb trailing blank") << "016"
+                                           << "gb"
+                                           << "no details ";
+    QTest::newRow("016 de") << "016"
+                            << "de"
+                            << "keine Einzelheiten";
+    QTest::newRow("placeholder range") << "150"
+                                       << "gb"
+                                       << "no details";
+    QTest::newRow("last id") << "500"
+                             << "de"
+                             << "keine Einzelheiten";
+    QTest::newRow("last specific") << "231"
+                                   << "de"
+                                   << "Atmega8 alle Fehler";
+    QTest::newRow("501 unknown") << "501"
+                                 << "de"
+                                 << "";
+    QTest::newRow("empty id") << ""
+                              << "gb"
+                              << "";
+    QTest::newRow("two digits") << "19"
+                                << "gb"
+                                << "";
+    QTest::newRow("empty language is English") << "019"
+                                               << ""
+                                               << "CAN-BUS: Interior display V1 is incompatible.";
+    QTest::newRow("DE is not de") << "002"
+                                  << "DE"
+                                  << "Maximum tanning time!";
+    QTest::newRow("other code is English") << "002"
+                                           << "fr"
+                                           << "Maximum tanning time!";
 }
 
 void tst_ErrorFileReader::lookup()
@@ -92,7 +123,8 @@ void tst_ErrorFileReader::shippedTable_data()
     QTest::addColumn<QByteArray>("line001");
 
     QTest::newRow("German") << "ErrorDeutsch.txt" << QByteArray("keine Einzelheiten")
-                            << QByteArray("001;\xDC" "bertemperatur Bimetall !");
+                            << QByteArray("001;\xDC"
+                                          "bertemperatur Bimetall !");
     QTest::newRow("English") << "ErrorEnglish.txt" << QByteArray("no details")
                              << QByteArray("001;Excess temperature bimetal canopy!");
 }

@@ -80,8 +80,10 @@ void tst_FileIO::readFailures_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("empty source") << QString() << "source is empty";
-    QTest::newRow("missing file") << "missing.txt" << "Unable to open the file";
-    QTest::newRow("missing folder") << "gone/list.txt" << "Unable to open the file";
+    QTest::newRow("missing file") << "missing.txt"
+                                  << "Unable to open the file";
+    QTest::newRow("missing folder") << "gone/list.txt"
+                                    << "Unable to open the file";
 }
 
 void tst_FileIO::readFailures()
@@ -165,7 +167,7 @@ void tst_FileIO::interruptedWriteKeepsOldContent()
     QVERIFY(!written);
     QCOMPARE(io.read(), QString::fromUtf8(old));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QStringLiteral("afterPlaylist.txt")});
+             QStringList {QStringLiteral("afterPlaylist.txt")});
 }
 
 void tst_FileIO::setSourceEmitsNothing()

@@ -53,23 +53,22 @@ void tst_Trans::selectLanguage_data()
     const QString german = QStringLiteral("Besonnung starten");
 
     QTest::newRow("gb right after start does nothing")
-        << true << QStringList{"gb"} << "gb" << 0 << 0 << english;
-    QTest::newRow("de loads German")
-        << true << QStringList{"de"} << "de" << 1 << 0 << german;
+        << true << QStringList {"gb"} << "gb" << 0 << 0 << english;
+    QTest::newRow("de loads German") << true << QStringList {"de"} << "de" << 1 << 0 << german;
     QTest::newRow("de again does nothing")
-        << true << QStringList{"de", "de"} << "de" << 1 << 0 << german;
+        << true << QStringList {"de", "de"} << "de" << 1 << 0 << german;
     QTest::newRow("back to gb without an English file is silent")
-        << true << QStringList{"de", "gb"} << "gb" << 2 << 0 << english;
+        << true << QStringList {"de", "gb"} << "gb" << 2 << 0 << english;
     QTest::newRow("gb, de, gb, de")
-        << true << QStringList{"gb", "de", "gb", "de"} << "de" << 3 << 0 << german;
+        << true << QStringList {"gb", "de", "gb", "de"} << "de" << 3 << 0 << german;
     QTest::newRow("any other code is looked up the same way")
-        << true << QStringList{"xx"} << "xx" << 1 << 0 << german;
+        << true << QStringList {"xx"} << "xx" << 1 << 0 << german;
     QTest::newRow("de without the file falls back to English")
-        << false << QStringList{"de"} << "gb" << 1 << 1 << english;
+        << false << QStringList {"de"} << "gb" << 1 << 1 << english;
     QTest::newRow("each later de tries again")
-        << false << QStringList{"de", "de"} << "gb" << 2 << 2 << english;
+        << false << QStringList {"de", "de"} << "gb" << 2 << 2 << english;
     QTest::newRow("unknown code without a file falls back to English")
-        << false << QStringList{"xx"} << "gb" << 1 << 1 << english;
+        << false << QStringList {"xx"} << "gb" << 1 << 1 << english;
 }
 
 void tst_Trans::selectLanguage()
@@ -106,9 +105,10 @@ void tst_Trans::qmlBindingFollowsTheLanguage()
     engine.rootContext()->setContextProperty(QStringLiteral("trans"), &trans);
     QQmlComponent component(&engine);
     // The file name gives the translation context, as for the real documents.
-    component.setData("import QtQml 2.15\n"
-                      "QtObject { property string label: qsTr(\"Start tanning\") + trans.emptyString }",
-                      QUrl(QStringLiteral("qrc:/Greeting.qml")));
+    component.setData(
+        "import QtQml 2.15\n"
+        "QtObject { property string label: qsTr(\"Start tanning\") + trans.emptyString }",
+        QUrl(QStringLiteral("qrc:/Greeting.qml")));
     QScopedPointer<QObject> object(component.create());
     QVERIFY2(object, qPrintable(component.errorString()));
 

@@ -90,8 +90,10 @@ struct Bed
         const int v = id(key);
         for (int i = sent.size() - 1; i >= 0; --i) {
             const QByteArray &p = sent.at(i);
-            if (quint8(p.at(0)) == SimBus::msgVariable && (quint8(p.at(1)) << 8 | quint8(p.at(2))) == v)
-                return qint64(quint8(p.at(3))) << 24 | quint8(p.at(4)) << 16 | quint8(p.at(5)) << 8 | quint8(p.at(6));
+            if (quint8(p.at(0)) == SimBus::msgVariable &&
+                (quint8(p.at(1)) << 8 | quint8(p.at(2))) == v)
+                return qint64(quint8(p.at(3))) << 24 | quint8(p.at(4)) << 16 |
+                       quint8(p.at(5)) << 8 | quint8(p.at(6));
         }
         return -1;
     }
@@ -100,7 +102,8 @@ struct Bed
     {
         bed.receive(menuFrame(SimBus::PinPage, 0));
         for (int l = 1; l <= level; ++l)
-            bed.receive(touch(QStringLiteral("securelevel_set_level%1").arg(l).toLatin1().constData()));
+            bed.receive(
+                touch(QStringLiteral("securelevel_set_level%1").arg(l).toLatin1().constData()));
     }
 };
 
@@ -170,19 +173,32 @@ void TestBedSimulator::readsDisplayFrames_data()
     QTest::addColumn<quint32>("ident");
     QTest::addColumn<quint32>("value");
 
-    QTest::newRow("operation keep-alive") << 64u << bytes({2, 0, 0, 0, 0, 0, 0, 2}) << int(F::Operation) << 0 << 0 << 0u << 0u;
-    QTest::newRow("sun basic on") << 64u << bytes({2, 0, 0, 0, 1, 0, 1, 4}) << int(F::Operation) << 0 << 0 << 1u << 1u;
-    QTest::newRow("screensaver") << 64u << bytes({3, 1, 0, 0, 0, 0, 0, 4}) << int(F::Screensaver) << 0 << 0 << 0u << 0u;
-    QTest::newRow("menu 15/2") << 64u << bytes({4, 15, 2, 0, 0, 0, 0, 21}) << int(F::Menu) << 15 << 2 << 0u << 0u;
-    QTest::newRow("volume up") << 64u << bytes({5, 1, 161, 0, 0, 0, 0, 167}) << int(F::Variable) << 0 << 0 << 417u << 0u;
-    QTest::newRow("service code") << 64u << sealed({5, 2, 0x93, 0, 0, 0x30, 0x39}) << int(F::Variable) << 0 << 0 << 659u << 12345u;
-    QTest::newRow("voice re-send") << 29u << bytes({72, 0, 0, 0, 0, 0, 0, 72}) << int(F::VoiceResend) << 0 << 0 << 0u << 0u;
-    QTest::newRow("wrong sum") << 64u << bytes({4, 15, 2, 0, 0, 0, 0, 20}) << int(F::Malformed) << 0 << 0 << 0u << 0u;
-    QTest::newRow("short") << 64u << bytes({2, 0, 0, 0, 0, 0, 2}) << int(F::Malformed) << 0 << 0 << 0u << 0u;
-    QTest::newRow("menu spare byte set") << 64u << sealed({4, 15, 2, 0, 1, 0, 0}) << int(F::Malformed) << 0 << 0 << 0u << 0u;
-    QTest::newRow("operation on a page") << 64u << sealed({2, 3, 0, 0, 0, 0, 0}) << int(F::Malformed) << 0 << 0 << 0u << 0u;
-    QTest::newRow("unknown message") << 64u << sealed({9, 0, 0, 0, 0, 0, 0}) << int(F::Unknown) << 0 << 0 << 0u << 0u;
-    QTest::newRow("other identifier") << 65u << bytes({2, 0, 0, 0, 0, 0, 0, 2}) << int(F::Unknown) << 0 << 0 << 0u << 0u;
+    QTest::newRow("operation keep-alive")
+        << 64u << bytes({2, 0, 0, 0, 0, 0, 0, 2}) << int(F::Operation) << 0 << 0 << 0u << 0u;
+    QTest::newRow("sun basic on") << 64u << bytes({2, 0, 0, 0, 1, 0, 1, 4}) << int(F::Operation)
+                                  << 0 << 0 << 1u << 1u;
+    QTest::newRow("screensaver") << 64u << bytes({3, 1, 0, 0, 0, 0, 0, 4}) << int(F::Screensaver)
+                                 << 0 << 0 << 0u << 0u;
+    QTest::newRow("menu 15/2") << 64u << bytes({4, 15, 2, 0, 0, 0, 0, 21}) << int(F::Menu) << 15
+                               << 2 << 0u << 0u;
+    QTest::newRow("volume up") << 64u << bytes({5, 1, 161, 0, 0, 0, 0, 167}) << int(F::Variable)
+                               << 0 << 0 << 417u << 0u;
+    QTest::newRow("service code") << 64u << sealed({5, 2, 0x93, 0, 0, 0x30, 0x39})
+                                  << int(F::Variable) << 0 << 0 << 659u << 12345u;
+    QTest::newRow("voice re-send")
+        << 29u << bytes({72, 0, 0, 0, 0, 0, 0, 72}) << int(F::VoiceResend) << 0 << 0 << 0u << 0u;
+    QTest::newRow("wrong sum") << 64u << bytes({4, 15, 2, 0, 0, 0, 0, 20}) << int(F::Malformed) << 0
+                               << 0 << 0u << 0u;
+    QTest::newRow("short") << 64u << bytes({2, 0, 0, 0, 0, 0, 2}) << int(F::Malformed) << 0 << 0
+                           << 0u << 0u;
+    QTest::newRow("menu spare byte set")
+        << 64u << sealed({4, 15, 2, 0, 1, 0, 0}) << int(F::Malformed) << 0 << 0 << 0u << 0u;
+    QTest::newRow("operation on a page")
+        << 64u << sealed({2, 3, 0, 0, 0, 0, 0}) << int(F::Malformed) << 0 << 0 << 0u << 0u;
+    QTest::newRow("unknown message")
+        << 64u << sealed({9, 0, 0, 0, 0, 0, 0}) << int(F::Unknown) << 0 << 0 << 0u << 0u;
+    QTest::newRow("other identifier")
+        << 65u << bytes({2, 0, 0, 0, 0, 0, 0, 2}) << int(F::Unknown) << 0 << 0 << 0u << 0u;
 }
 
 void TestBedSimulator::readsDisplayFrames()
@@ -202,7 +218,8 @@ void TestBedSimulator::buildsControllerMessages()
 {
     QCOMPARE(SimFrames::menuMessage(15, true, 2, 2, 1), bytes({4, 15, 0, 1, 2, 2, 1, 0}));
     QCOMPARE(SimFrames::screensaverMessage(2, 0), bytes({3, 1, 0, 0, 0, 2, 0, 0}));
-    QCOMPARE(SimFrames::variableValue(0x1a2, 0xfffffffe), bytes({5, 1, 0xa2, 0xff, 0xff, 0xff, 0xfe, 0}));
+    QCOMPARE(SimFrames::variableValue(0x1a2, 0xfffffffe),
+             bytes({5, 1, 0xa2, 0xff, 0xff, 0xff, 0xfe, 0}));
     // 08:05 on 15.01.2021, code 42: the packed date bytes 0x2A 0x2F.
     QCOMPARE(SimFrames::eventlog1(3, 8, 5, 21, 1, 15, 42), bytes({6, 3, 8, 5, 0x2a, 0x2f, 0, 42}));
     // December sets the month's top bit in byte 4.
@@ -231,7 +248,9 @@ void TestBedSimulator::voiceTransferSum()
         for (char c : good.at(i).mid(1))
             sum = quint8(sum + quint8(c));
     }
-    QCOMPARE(table.mid(21, 8), QByteArray("Fran\xe7" "ais\0", 8));
+    QCOMPARE(table.mid(21, 8), QByteArray("Fran\xe7"
+                                          "ais\0",
+                                          8));
     QCOMPARE(good.last(), bytes({71, 1, 1, 1, sum, 0, 0, 0}));
 
     const QVector<QByteArray> bad = AudioModule::transferFrames(rows, true);
@@ -245,7 +264,8 @@ void TestBedSimulator::voiceTransferSum()
     audio.resendRequested();
     const int perTransfer = 2 + 3 * audio.languages().size();
     QCOMPARE(sent.size(), 2 * perTransfer);
-    QVERIFY(sent.at(perTransfer - 1).at(1).toByteArray() != sent.at(2 * perTransfer - 1).at(1).toByteArray());
+    QVERIFY(sent.at(perTransfer - 1).at(1).toByteArray() !=
+            sent.at(2 * perTransfer - 1).at(1).toByteArray());
     QCOMPARE(audio.corruptTransfers(), 0);
 }
 
@@ -260,8 +280,10 @@ void TestBedSimulator::candumpLines_data()
     QTest::newRow("lower case") << "(1607868245.000001) vcan0 01d#4800000000000048" << true << 29u
                                 << bytes({72, 0, 0, 0, 0, 0, 0, 72});
     QTest::newRow("empty data") << "(1607868245.000001) can0 040#" << true << 64u << QByteArray();
-    QTest::newRow("remote frame") << "(1607868245.000001) can0 040#R" << false << 0u << QByteArray();
-    QTest::newRow("odd digits") << "(1607868245.000001) can0 040#123" << false << 0u << QByteArray();
+    QTest::newRow("remote frame") << "(1607868245.000001) can0 040#R" << false << 0u
+                                  << QByteArray();
+    QTest::newRow("odd digits") << "(1607868245.000001) can0 040#123" << false << 0u
+                                << QByteArray();
     QTest::newRow("no time") << "can0 040#1122" << false << 0u << QByteArray();
     QTest::newRow("comment") << "# recorded on the bench" << false << 0u << QByteArray();
 }
@@ -278,7 +300,8 @@ void TestBedSimulator::candumpLines()
     QTEST(e.frame.payload(), "payload");
     // What is written reads back the same, in the line format of candump -l.
     const QString written = CanDumpLog::formatLine(e.frame, e.interface, e.microseconds);
-    QCOMPARE(written, line.toUpper().replace(e.interface.toUpper(), e.interface) + QLatin1Char('\n'));
+    QCOMPARE(written,
+             line.toUpper().replace(e.interface.toUpper(), e.interface) + QLatin1Char('\n'));
 }
 
 void TestBedSimulator::pageAboveGrantedLevelIsRefused()
@@ -354,10 +377,14 @@ void TestBedSimulator::interactionSetsPendingUntilSaveOrDiscard_data()
     QTest::addColumn<int>("before");
     QTest::addColumn<int>("after");
     QTest::addColumn<bool>("save");
-    QTest::newRow("up, saved") << "audio_volumeTanning_up" << "audio_volumeTanning_value" << 6 << 7 << true;
-    QTest::newRow("down, discarded") << "audio_volumeTanning_down" << "audio_volumeTanning_value" << 6 << 5 << false;
-    QTest::newRow("switch, discarded") << "audio_musicNonstop_switch" << "audio_musicNonstop_value" << 0 << 1 << false;
-    QTest::newRow("clock reset, saved") << "timerDekoLight_monSun_aOn_reset" << "timerDekoLight_monSun_aOn_hour" << 8 << 24 << true;
+    QTest::newRow("up, saved") << "audio_volumeTanning_up"
+                               << "audio_volumeTanning_value" << 6 << 7 << true;
+    QTest::newRow("down, discarded") << "audio_volumeTanning_down"
+                                     << "audio_volumeTanning_value" << 6 << 5 << false;
+    QTest::newRow("switch, discarded") << "audio_musicNonstop_switch"
+                                       << "audio_musicNonstop_value" << 0 << 1 << false;
+    QTest::newRow("clock reset, saved") << "timerDekoLight_monSun_aOn_reset"
+                                        << "timerDekoLight_monSun_aOn_hour" << 8 << 24 << true;
 }
 
 void TestBedSimulator::interactionSetsPendingUntilSaveOrDiscard()
@@ -442,8 +469,8 @@ void TestBedSimulator::serviceCodeEqualToLevel3IsRefused()
 void TestBedSimulator::operationFramesChangeComponents()
 {
     Bed b;
-    b.bed.receive(fromDisplay(sealed({2, 0, 0, 0, 3, 0, 1}))); // caribic
-    b.bed.receive(fromDisplay(sealed({2, 0, 0, 0, 7, 0, 1}))); // music off
+    b.bed.receive(fromDisplay(sealed({2, 0, 0, 0, 3, 0, 1})));  // caribic
+    b.bed.receive(fromDisplay(sealed({2, 0, 0, 0, 7, 0, 1})));  // music off
     b.bed.receive(fromDisplay(sealed({2, 0, 0, 0, 10, 0, 1}))); // aroma on
     b.bed.receive(fromDisplay(sealed({2, 0, 0, 0, 9, 0, 0})));  // aircon off
     QCOMPARE(b.sent.last(), bytes({2, 0x65, 0x55, 0x06, 0, 0, 1, 0}));
@@ -488,9 +515,11 @@ void TestBedSimulator::eventLogResetSendsEmptyLines()
     const int rows = b.bed.events().size();
     QCOMPARE(rows, 4);
     QVector<QByteArray> lines = b.take();
-    lines.erase(std::remove_if(lines.begin(), lines.end(), [](const QByteArray &p) {
-                    return quint8(p.at(0)) != SimBus::msgEventlog1 && quint8(p.at(0)) != SimBus::msgEventlog2;
-                }),
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [](const QByteArray &p) {
+                                   return quint8(p.at(0)) != SimBus::msgEventlog1 &&
+                                          quint8(p.at(0)) != SimBus::msgEventlog2;
+                               }),
                 lines.end());
     QCOMPARE(lines.size(), 2 * rows);
     QCOMPARE(quint8(lines.at(0).at(7)), 77); // newest first, in row 0
@@ -506,20 +535,34 @@ void TestBedSimulator::consoleCommands_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("reply");
-    QTest::newRow("help names every command") << "help" << "corrupt [N]";
-    QTest::newRow("page by name") << "page serviceMenu 3" << "";
-    QTest::newRow("page out of range") << "page 300" << "usage: page PAGE [INDEX]";
-    QTest::newRow("page unknown name") << "page cellar" << "usage: page PAGE [INDEX]";
-    QTest::newRow("level too high") << "level 4" << "usage: level 0-3";
-    QTest::newRow("event zero") << "event 0" << "usage: event CODE (1-255)";
-    QTest::newRow("component unknown") << "component lamp off" << "usage: component";
-    QTest::newRow("set by key") << "set audio_volumeTanning_value 9" << "";
-    QTest::newRow("get by number") << "get 419" << "audio_volumeTanning_value (419) = 6";
-    QTest::newRow("set unknown key") << "set nothing 1" << "usage: set KEY|ID VALUE";
-    QTest::newRow("codes") << "codes" << "level 1: 12345";
-    QTest::newRow("corrupt") << "corrupt 4" << "the next 4 voice transfer(s) carry a wrong sum";
-    QTest::newRow("tan bad") << "tan soon" << "usage: tan [SECONDS]";
-    QTest::newRow("unknown") << "dance" << "unknown command 'dance'; type help";
+    QTest::newRow("help names every command") << "help"
+                                              << "corrupt [N]";
+    QTest::newRow("page by name") << "page serviceMenu 3"
+                                  << "";
+    QTest::newRow("page out of range") << "page 300"
+                                       << "usage: page PAGE [INDEX]";
+    QTest::newRow("page unknown name") << "page cellar"
+                                       << "usage: page PAGE [INDEX]";
+    QTest::newRow("level too high") << "level 4"
+                                    << "usage: level 0-3";
+    QTest::newRow("event zero") << "event 0"
+                                << "usage: event CODE (1-255)";
+    QTest::newRow("component unknown") << "component lamp off"
+                                       << "usage: component";
+    QTest::newRow("set by key") << "set audio_volumeTanning_value 9"
+                                << "";
+    QTest::newRow("get by number") << "get 419"
+                                   << "audio_volumeTanning_value (419) = 6";
+    QTest::newRow("set unknown key") << "set nothing 1"
+                                     << "usage: set KEY|ID VALUE";
+    QTest::newRow("codes") << "codes"
+                           << "level 1: 12345";
+    QTest::newRow("corrupt") << "corrupt 4"
+                             << "the next 4 voice transfer(s) carry a wrong sum";
+    QTest::newRow("tan bad") << "tan soon"
+                             << "usage: tan [SECONDS]";
+    QTest::newRow("unknown") << "dance"
+                             << "unknown command 'dance'; type help";
 }
 
 void TestBedSimulator::consoleCommands()

@@ -17,7 +17,8 @@ qreal glyphLine()
     return 6.0 * s_lineWeight;
 }
 
-LineWeight::LineWeight(qreal factor) : m_previous(s_lineWeight)
+LineWeight::LineWeight(qreal factor)
+    : m_previous(s_lineWeight)
 {
     s_lineWeight = factor;
 }
@@ -35,7 +36,8 @@ QPen linePen(const QColor &color, qreal width)
     return pen;
 }
 
-UnitBox::UnitBox(QPainter &painter, const QRectF &target) : m_painter(painter)
+UnitBox::UnitBox(QPainter &painter, const QRectF &target)
+    : m_painter(painter)
 {
     m_painter.save();
     m_painter.translate(target.topLeft());

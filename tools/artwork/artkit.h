@@ -12,13 +12,13 @@ class QPainter;
 // yellow accent for "on" and grey for "off" and frames.
 namespace ArtKit {
 
-inline const QColor accent{0xfe, 0xcc, 0x00};
-inline const QColor white{0xff, 0xff, 0xff};
-inline const QColor grey{0x7f, 0x7f, 0x7f};
-inline const QColor frame{0x67, 0x6c, 0x6d};
-inline const QColor ink{0x16, 0x17, 0x18};     // glyph colour on a yellow ground
-inline const QColor panel{0x24, 0x26, 0x27};   // raised flat surface on the dark screen
-inline const QColor deep{0x0c, 0x0d, 0x0e};
+inline const QColor accent {0xfe, 0xcc, 0x00};
+inline const QColor white {0xff, 0xff, 0xff};
+inline const QColor grey {0x7f, 0x7f, 0x7f};
+inline const QColor frame {0x67, 0x6c, 0x6d};
+inline const QColor ink {0x16, 0x17, 0x18};   // glyph colour on a yellow ground
+inline const QColor panel {0x24, 0x26, 0x27}; // raised flat surface on the dark screen
+inline const QColor deep {0x0c, 0x0d, 0x0e};
 
 // Line width of every glyph, in the 100 x 100 unit box glyphs are drawn in.
 qreal glyphLine();

@@ -244,10 +244,18 @@ Draw pageArrow(Qt::Edge direction)
         const qreal m = 5;
         QPolygonF shape;
         switch (direction) {
-        case Qt::TopEdge: shape << QPointF(m, h - m) << QPointF(w / 2, m) << QPointF(w - m, h - m); break;
-        case Qt::BottomEdge: shape << QPointF(m, m) << QPointF(w / 2, h - m) << QPointF(w - m, m); break;
-        case Qt::LeftEdge: shape << QPointF(w - m, m) << QPointF(m, h / 2) << QPointF(w - m, h - m); break;
-        case Qt::RightEdge: shape << QPointF(m, m) << QPointF(w - m, h / 2) << QPointF(m, h - m); break;
+        case Qt::TopEdge:
+            shape << QPointF(m, h - m) << QPointF(w / 2, m) << QPointF(w - m, h - m);
+            break;
+        case Qt::BottomEdge:
+            shape << QPointF(m, m) << QPointF(w / 2, h - m) << QPointF(w - m, m);
+            break;
+        case Qt::LeftEdge:
+            shape << QPointF(w - m, m) << QPointF(m, h / 2) << QPointF(w - m, h - m);
+            break;
+        case Qt::RightEdge:
+            shape << QPointF(m, m) << QPointF(w - m, h / 2) << QPointF(m, h - m);
+            break;
         }
         p.setPen(linePen(white, 6));
         p.setBrush(Qt::NoBrush);
@@ -301,9 +309,9 @@ void drawKeypad(QPainter &p, const QSizeF &size)
 {
     const qreal xs[3] = {0, 168, 336};
     const qreal ys[4] = {0, 74, 147, 221};
-    const QString labels[12] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
-                                QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
+    const QString labels[12] = {QStringLiteral("1"),  QStringLiteral("2"), QStringLiteral("3"),
+                                QStringLiteral("4"),  QStringLiteral("5"), QStringLiteral("6"),
+                                QStringLiteral("7"),  QStringLiteral("8"), QStringLiteral("9"),
                                 QStringLiteral("OK"), QStringLiteral("0"), QString()};
     const qreal sx = size.width() / 500.0, sy = size.height() / 290.0;
     for (int row = 0; row < 4; ++row) {
@@ -335,7 +343,8 @@ void drawKeypad(QPainter &p, const QSizeF &size)
                 continue;
             }
             p.setPen(ok ? ink : white);
-            p.setFont(ok ? roboto(QStringLiteral("Bold"), 30) : roboto(QStringLiteral("Regular"), 38));
+            p.setFont(ok ? roboto(QStringLiteral("Bold"), 30)
+                         : roboto(QStringLiteral("Regular"), 38));
             p.drawText(body, Qt::AlignCenter, labels[index]);
         }
     }
@@ -465,13 +474,19 @@ QVector<ArtworkCatalogue::Picture> buildCatalogue()
         {"images/Auswahl_Walze_gross.png", {265, 50}, drawWheel},
         {"images/Auswahl_Walze_mittel.png", {135, 50}, drawWheel},
         {"images/Auswahl_Walze_klein.png", {50, 50}, drawWheel},
-        {"images/operation/onSwitch2.png", {80, 48}, [](QPainter &p, const QSizeF &s) { drawSwitch(p, s, true); }},
-        {"images/operation/offSwitch2.png", {80, 48}, [](QPainter &p, const QSizeF &s) { drawSwitch(p, s, false); }},
+        {"images/operation/onSwitch2.png",
+         {80, 48},
+         [](QPainter &p, const QSizeF &s) { drawSwitch(p, s, true); }},
+        {"images/operation/offSwitch2.png",
+         {80, 48},
+         [](QPainter &p, const QSizeF &s) { drawSwitch(p, s, false); }},
         {"images/Start_Button_aus.png", button, roundButton(Glyphs::play, ButtonState::Idle)},
         {"images/Start_Button_an.png", button, roundButton(Glyphs::play, ButtonState::Active)},
         {"images/Start_Button_blink.png", button, roundButton(Glyphs::play, ButtonState::Blink)},
-        {"images/Reset_Button_aus.png", button, roundButton(Glyphs::resetArrow, ButtonState::Idle, 1.35)},
-        {"images/Reset_Button_an.png", button, roundButton(Glyphs::resetArrow, ButtonState::Active, 1.35)},
+        {"images/Reset_Button_aus.png", button,
+         roundButton(Glyphs::resetArrow, ButtonState::Idle, 1.35)},
+        {"images/Reset_Button_an.png", button,
+         roundButton(Glyphs::resetArrow, ButtonState::Active, 1.35)},
         {"images/Reset_Circle_Arrow.png", {110, 66}, drawResetCircleArrow},
         {"images/keyPad.png", {500, 290}, drawKeypad},
         {"images/spinner.png", {72, 72}, drawSpinner},
@@ -512,9 +527,13 @@ QVector<ArtworkCatalogue::Picture> buildCatalogue()
         {"images/operation/aroma.png", card, cardPicture(Glyphs::aroma, green)},
         {"images/operation/aqua.png", card, cardPicture(Glyphs::water, blue)},
     };
-    const struct { const char *name; Glyph glyph; } quickStart[] = {
-        {"Sun", Glyphs::sun},         {"Audio", Glyphs::music}, {"Vocara", Glyphs::voice},
-        {"Aircon", Glyphs::fan},      {"Aroma", Glyphs::aroma}, {"RuriRavo", Glyphs::water},
+    const struct
+    {
+        const char *name;
+        Glyph glyph;
+    } quickStart[] = {
+        {"Sun", Glyphs::sun},    {"Audio", Glyphs::music}, {"Vocara", Glyphs::voice},
+        {"Aircon", Glyphs::fan}, {"Aroma", Glyphs::aroma}, {"RuriRavo", Glyphs::water},
     };
     for (const auto &entry : quickStart) {
         const QString base = QStringLiteral("images/operation/icon") + QLatin1String(entry.name);

@@ -29,7 +29,8 @@ QPointF polar(QPointF centre, qreal radius, qreal degrees)
 }
 
 // A sine wave from (x, top) to (x, bottom), used for scent and water.
-QPainterPath wave(qreal x, qreal top, qreal bottom, qreal amplitude, qreal periods, bool vertical = true)
+QPainterPath wave(qreal x, qreal top, qreal bottom, qreal amplitude, qreal periods,
+                  bool vertical = true)
 {
     QPainterPath path;
     const int steps = 40;
@@ -339,8 +340,8 @@ void gear(QPainter &p, const QColor &line, const QColor &accent)
     const int teeth = 8;
     for (int i = 0; i < teeth; ++i) {
         const qreal a = i * 360.0 / teeth;
-        const QPointF points[4] = {polar(c, 28, a - 15), polar(c, 39, a - 9),
-                                   polar(c, 39, a + 9), polar(c, 28, a + 15)};
+        const QPointF points[4] = {polar(c, 28, a - 15), polar(c, 39, a - 9), polar(c, 39, a + 9),
+                                   polar(c, 28, a + 15)};
         if (i == 0)
             outline.moveTo(points[0]);
         else

@@ -18,7 +18,8 @@
 
 static bool loadFonts(const QString &folder)
 {
-    const QStringList faces = {QStringLiteral("Roboto-Regular.ttf"), QStringLiteral("Roboto-Medium.ttf"),
+    const QStringList faces = {QStringLiteral("Roboto-Regular.ttf"),
+                               QStringLiteral("Roboto-Medium.ttf"),
                                QStringLiteral("Roboto-Bold.ttf")};
     for (const QString &face : faces) {
         const QString path = QDir(folder).filePath(face);
@@ -44,13 +45,16 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Draws the display's pictures."));
     parser.addHelpOption();
-    const QCommandLineOption fontsOption(QStringLiteral("fonts"), QStringLiteral("Folder with the Roboto faces."),
+    const QCommandLineOption fontsOption(QStringLiteral("fonts"),
+                                         QStringLiteral("Folder with the Roboto faces."),
                                          QStringLiteral("dir"));
-    const QCommandLineOption outputOption(QStringLiteral("output"), QStringLiteral("Folder to write into."),
-                                          QStringLiteral("dir"));
-    const QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("Print the known pictures."));
+    const QCommandLineOption outputOption(
+        QStringLiteral("output"), QStringLiteral("Folder to write into."), QStringLiteral("dir"));
+    const QCommandLineOption listOption(QStringLiteral("list"),
+                                        QStringLiteral("Print the known pictures."));
     parser.addOptions({fontsOption, outputOption, listOption});
-    parser.addPositionalArgument(QStringLiteral("pictures"), QStringLiteral("Resource paths to draw."));
+    parser.addPositionalArgument(QStringLiteral("pictures"),
+                                 QStringLiteral("Resource paths to draw."));
     parser.process(app);
 
     if (parser.isSet(listOption)) {
@@ -85,8 +89,8 @@ int main(int argc, char *argv[])
             continue;
         }
         const QString target = output.filePath(path);
-        if (!QDir().mkpath(QFileInfo(target).absolutePath())
-            || !ArtworkCatalogue::render(*picture).save(target, "PNG")) {
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) ||
+            !ArtworkCatalogue::render(*picture).save(target, "PNG")) {
             std::fprintf(stderr, "display_artwork: cannot write %s\n", qPrintable(target));
             ok = false;
         }

@@ -57,8 +57,9 @@ int main(int argc, char *argv[])
         "and are left alone. Run it on the files in brevanto/media/ of the stick, after their\n"
         "last change: a tag fits one file size only."));
     parser.addHelpOption();
-    const QCommandLineOption check(QStringLiteral("check"),
-                                   QStringLiteral("Only report whether the display would list each file."));
+    const QCommandLineOption check(
+        QStringLiteral("check"),
+        QStringLiteral("Only report whether the display would list each file."));
     parser.addOption(check);
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Media files."),
                                  QStringLiteral("FILE..."));
@@ -81,7 +82,8 @@ int main(int argc, char *argv[])
             continue;
         }
         if (parser.isSet(check)) {
-            const bool listed = MediaTag::companionVouchesFor(media.absolutePath(), media.fileName());
+            const bool listed =
+                MediaTag::companionVouchesFor(media.absolutePath(), media.fileName());
             out() << path << (listed ? ": tag fits" : ": tag missing or wrong") << Qt::endl;
             ok = ok && listed;
             continue;

@@ -7,10 +7,10 @@
 
 AudioModule::AudioModule(QObject *parent)
     : QObject(parent)
-    , m_languages{QStringLiteral("Deutsch"), QStringLiteral("English"), QStringLiteral("Français"),
-                  QStringLiteral("Español"), QStringLiteral("Italiano"), QStringLiteral("Nederlands")}
-{
-}
+    , m_languages {QStringLiteral("Deutsch"),  QStringLiteral("English"),
+                   QStringLiteral("Français"), QStringLiteral("Español"),
+                   QStringLiteral("Italiano"), QStringLiteral("Nederlands")}
+{ }
 
 void AudioModule::setOffered(bool offered)
 {

@@ -95,7 +95,8 @@ void BedController::grantLevel(int level)
 void BedController::setLanguage(int language)
 {
     m_language = language ? 1 : 0;
-    emit note(QStringLiteral("language %1").arg(m_language ? QStringLiteral("gb") : QStringLiteral("de")));
+    emit note(QStringLiteral("language %1")
+                  .arg(m_language ? QStringLiteral("gb") : QStringLiteral("de")));
     sendPageMessage();
 }
 
@@ -193,15 +194,16 @@ QByteArray BedController::operationMessage() const
 {
     const bool sun = m_present[Sun];
     const bool audio = m_present[Audio];
-    const quint8 b1 = quint8(field(sun, m_sunProgram == 1) | field(sun, m_sunProgram == 2) << 2
-                             | field(sun, m_sunProgram == 3) << 4
-                             | field(audio, m_audioSource == 1) << 6);
-    const quint8 b2 = quint8(field(audio, m_audioSource == 3) | field(audio, m_audioSource == 2) << 2
-                             | field(m_present[Vocara], m_on[Vocara]) << 4
-                             | field(m_present[Aircon], m_on[Aircon]) << 6);
-    const quint8 b3 = quint8(field(m_present[AromaComp], m_on[AromaComp])
-                             | field(m_present[RuriRavoComp], m_on[RuriRavoComp]) << 2);
-    return SimFrames::operationMessage(b1, b2, b3, quint8(m_serviceMode), status(), quint8(m_language));
+    const quint8 b1 =
+        quint8(field(sun, m_sunProgram == 1) | field(sun, m_sunProgram == 2) << 2 |
+               field(sun, m_sunProgram == 3) << 4 | field(audio, m_audioSource == 1) << 6);
+    const quint8 b2 = quint8(
+        field(audio, m_audioSource == 3) | field(audio, m_audioSource == 2) << 2 |
+        field(m_present[Vocara], m_on[Vocara]) << 4 | field(m_present[Aircon], m_on[Aircon]) << 6);
+    const quint8 b3 = quint8(field(m_present[AromaComp], m_on[AromaComp]) |
+                             field(m_present[RuriRavoComp], m_on[RuriRavoComp]) << 2);
+    return SimFrames::operationMessage(b1, b2, b3, quint8(m_serviceMode), status(),
+                                       quint8(m_language));
 }
 
 int BedController::pageLevel(int page)
@@ -235,12 +237,15 @@ void BedController::requestPage(int page, int index)
     if (needed < 0) {
         emit note(QStringLiteral("page %1 refused: no such page").arg(page));
         refusePage();
-    } else if (page == SimBus::ScreensaverPage
-               && (m_page != SimBus::OperationPage || m_tanning != Tanning::Idle)) {
+    } else if (page == SimBus::ScreensaverPage &&
+               (m_page != SimBus::OperationPage || m_tanning != Tanning::Idle)) {
         emit note(QStringLiteral("screensaver refused"));
         refusePage();
     } else if (needed > m_level) {
-        emit note(QStringLiteral("page %1 refused: needs level %2, granted %3").arg(page).arg(needed).arg(m_level));
+        emit note(QStringLiteral("page %1 refused: needs level %2, granted %3")
+                      .arg(page)
+                      .arg(needed)
+                      .arg(m_level));
         refusePage();
     } else {
         grantPage(page, index);
@@ -278,12 +283,13 @@ void BedController::sendPageMessage()
         emit send(SimBus::baseToDisplay, operationMessage());
         break;
     case SimBus::ScreensaverPage:
-        emit send(SimBus::baseToDisplay, SimFrames::screensaverMessage(status(), quint8(m_language)));
+        emit send(SimBus::baseToDisplay,
+                  SimFrames::screensaverMessage(status(), quint8(m_language)));
         break;
     default:
         emit send(SimBus::baseToDisplay,
-                  SimFrames::menuMessage(quint8(m_page), m_settings.pendingChanges(), quint8(m_level),
-                                         status(), quint8(m_language)));
+                  SimFrames::menuMessage(quint8(m_page), m_settings.pendingChanges(),
+                                         quint8(m_level), status(), quint8(m_language)));
         break;
     }
 }
@@ -311,7 +317,8 @@ void BedController::sendEventLog()
             const QTime t = e.when.time();
             emit send(SimBus::baseToDisplay,
                       SimFrames::eventlog1(quint8(row), quint8(t.hour()), quint8(t.minute()),
-                                           quint8(d.year() % 100), quint8(d.month()), quint8(d.day()), e.code));
+                                           quint8(d.year() % 100), quint8(d.month()),
+                                           quint8(d.day()), e.code));
             emit send(SimBus::baseToDisplay,
                       SimFrames::eventlog2(quint8(row), e.tanningMinutes, e.tanningSeconds, true));
         } else {
@@ -330,7 +337,8 @@ void BedController::handleOperation(quint16 op, quint16 value)
     case SunMediterran:
     case SunCaribic:
         if (m_present[Sun])
-            m_sunProgram = value ? op - SunBasic + 1 : (m_sunProgram == op - SunBasic + 1 ? 0 : m_sunProgram);
+            m_sunProgram =
+                value ? op - SunBasic + 1 : (m_sunProgram == op - SunBasic + 1 ? 0 : m_sunProgram);
         break;
     case MusicSolarium:
     case MusicSalon:
@@ -368,8 +376,8 @@ void BedController::handleVariable(quint16 element, quint32 value)
     if (element == 0) // the date editor's year-down sends a second, empty touch
         return;
     const QString name = SimIdentifiers::name(element);
-    if (element == id("securelevel_set_level1") || element == id("securelevel_set_level2")
-        || element == id("securelevel_set_level3")) {
+    if (element == id("securelevel_set_level1") || element == id("securelevel_set_level2") ||
+        element == id("securelevel_set_level3")) {
         grantLevel(qMax(m_level, element - id("securelevel_set_level1") + 1));
         return;
     }
@@ -377,7 +385,9 @@ void BedController::handleVariable(quint16 element, quint32 value)
         return;
     if (value != 0)
         emit note(QStringLiteral("element %1 (%2) touched with value %3; elements carry 0")
-                      .arg(element).arg(name).arg(value));
+                      .arg(element)
+                      .arg(name)
+                      .arg(value));
     if (element == id("saveChangesPage_save")) {
         m_settings.save();
         emit note(QStringLiteral("settings saved"));
@@ -396,8 +406,8 @@ void BedController::handleVariable(quint16 element, quint32 value)
         emit note(QStringLiteral("event log cleared"));
         if (m_page == SimBus::EventLogPage)
             sendEventLog();
-    } else if (element == id("service_servicemodeWithoutTubes_button")
-               || element == id("service_servicemodeWithTubes_button")) {
+    } else if (element == id("service_servicemodeWithoutTubes_button") ||
+               element == id("service_servicemodeWithTubes_button")) {
         setServiceMode(element == id("service_servicemodeWithoutTubes_button") ? 1 : 2);
         grantPage(SimBus::OperationPage, 0);
     } else {
@@ -439,7 +449,9 @@ bool BedController::storeServiceCode(quint16 variable, quint32 code)
     }
     const bool lowerLevel = target != &m_codes.level3;
     if (code > largestCode || (lowerLevel && code == m_codes.level3)) {
-        emit note(QStringLiteral("service code %1 for %2 refused").arg(code).arg(SimIdentifiers::name(variable)));
+        emit note(QStringLiteral("service code %1 for %2 refused")
+                      .arg(code)
+                      .arg(SimIdentifiers::name(variable)));
         if (state)
             *state = 0;
     } else {
@@ -453,13 +465,16 @@ bool BedController::storeServiceCode(quint16 variable, quint32 code)
     syncCodes();
     sendValues({variable});
     if (state)
-        sendValues({state == &m_l1State ? id("service_ServiceCodeL1_state") : id("service_ServiceCodeL2_state")});
+        sendValues({state == &m_l1State ? id("service_ServiceCodeL1_state")
+                                        : id("service_ServiceCodeL2_state")});
     return true;
 }
 
 void BedController::syncCodes()
 {
-    const auto set = [this](const char *key, quint32 value) { m_settings.setValue(id(key), value); };
+    const auto set = [this](const char *key, quint32 value) {
+        m_settings.setValue(id(key), value);
+    };
     set("pinPage_menuPinL1_value", m_codes.level1);
     set("pinPage_menuPinL2_1_value", m_codes.level2);
     set("pinPage_menuPinL2_2_value", m_codes.level2Second);

@@ -20,9 +20,8 @@ BedSimulator::BedSimulator(QObject *parent)
     connect(&m_audio, &AudioModule::note, this, &BedSimulator::note);
     m_controller.settings().setVoiceLanguageCount(m_audio.languages().size());
     // A name shown before the table arrived would stay stale on the display.
-    connect(&m_audio, &AudioModule::transferred, this, [this] {
-        m_controller.resendValue(SimIdentifiers::id("audio_language_value"));
-    });
+    connect(&m_audio, &AudioModule::transferred, this,
+            [this] { m_controller.resendValue(SimIdentifiers::id("audio_language_value")); });
 }
 
 BedSimulator::~BedSimulator()
@@ -41,16 +40,19 @@ bool BedSimulator::openLog(const QString &path, const QString &interface, QStrin
 bool BedSimulator::connectBus(const QString &plugin, const QString &interface, QString *error)
 {
     QString creationError;
-    std::unique_ptr<QCanBusDevice> device(QCanBus::instance()->createDevice(plugin, interface, &creationError));
+    std::unique_ptr<QCanBusDevice> device(
+        QCanBus::instance()->createDevice(plugin, interface, &creationError));
     if (!device) {
         *error = creationError;
         return false;
     }
     connect(device.get(), &QCanBusDevice::framesReceived, this, &BedSimulator::framesReceived);
-    connect(device.get(), &QCanBusDevice::errorOccurred, this, [this](QCanBusDevice::CanBusError e) {
-        if (e != QCanBusDevice::NoError)
-            emit note(QStringLiteral("bus error: %1").arg(m_device ? m_device->errorString() : QString()));
-    });
+    connect(device.get(), &QCanBusDevice::errorOccurred, this,
+            [this](QCanBusDevice::CanBusError e) {
+                if (e != QCanBusDevice::NoError)
+                    emit note(QStringLiteral("bus error: %1")
+                                  .arg(m_device ? m_device->errorString() : QString()));
+            });
     if (!device->connectDevice()) {
         *error = device->errorString();
         return false;
@@ -64,10 +66,11 @@ void BedSimulator::start()
     // virtualcan connects its socket after connectDevice() returns; frames
     // written before that are lost.
     if (m_device && m_device->state() != QCanBusDevice::ConnectedState) {
-        connect(m_device, &QCanBusDevice::stateChanged, this, [this](QCanBusDevice::CanBusDeviceState state) {
-            if (state == QCanBusDevice::ConnectedState && !m_simulating)
-                start();
-        });
+        connect(m_device, &QCanBusDevice::stateChanged, this,
+                [this](QCanBusDevice::CanBusDeviceState state) {
+                    if (state == QCanBusDevice::ConnectedState && !m_simulating)
+                        start();
+                });
         return;
     }
     m_simulating = true;
@@ -88,7 +91,8 @@ bool BedSimulator::replay(const QString &path, bool all, QString *error)
         entries.erase(std::remove_if(entries.begin(), entries.end(),
                                      [](const CanDumpLog::Entry &e) {
                                          const quint32 id = e.frame.frameId();
-                                         return id != SimBus::baseToDisplay && id != SimBus::audioToDisplay;
+                                         return id != SimBus::baseToDisplay &&
+                                                id != SimBus::audioToDisplay;
                                      }),
                       entries.end());
     }
@@ -100,14 +104,17 @@ bool BedSimulator::replay(const QString &path, bool all, QString *error)
         }
         const int end = entries.isEmpty() ? 0 : int((entries.last().microseconds - first) / 1000);
         QTimer::singleShot(end + 100, this, &BedSimulator::replayFinished);
-        emit note(QStringLiteral("replaying %1 frames over %2 s").arg(entries.size()).arg(end / 1000.0, 0, 'f', 1));
+        emit note(QStringLiteral("replaying %1 frames over %2 s")
+                      .arg(entries.size())
+                      .arg(end / 1000.0, 0, 'f', 1));
     };
     // virtualcan connects its socket after connectDevice() returns.
     if (m_device && m_device->state() != QCanBusDevice::ConnectedState) {
-        connect(m_device, &QCanBusDevice::stateChanged, this, [play](QCanBusDevice::CanBusDeviceState state) {
-            if (state == QCanBusDevice::ConnectedState)
-                play();
-        });
+        connect(m_device, &QCanBusDevice::stateChanged, this,
+                [play](QCanBusDevice::CanBusDeviceState state) {
+                    if (state == QCanBusDevice::ConnectedState)
+                        play();
+                });
     } else {
         play();
     }
@@ -135,7 +142,8 @@ void BedSimulator::framesReceived()
         m_log.write(frame);
         if (!m_simulating)
             continue;
-        const SimFrames::DisplayFrame f = SimFrames::readDisplayFrame(frame.frameId(), frame.payload());
+        const SimFrames::DisplayFrame f =
+            SimFrames::readDisplayFrame(frame.frameId(), frame.payload());
         if (frame.frameId() == SimBus::displayToBase) {
             displayHeard();
             m_controller.receive(f);
@@ -143,7 +151,8 @@ void BedSimulator::framesReceived()
             if (f.kind == SimFrames::DisplayFrame::VoiceResend)
                 m_audio.resendRequested();
             else
-                emit note(QStringLiteral("audio module: unknown frame %1").arg(QString::fromLatin1(frame.payload().toHex(' '))));
+                emit note(QStringLiteral("audio module: unknown frame %1")
+                              .arg(QString::fromLatin1(frame.payload().toHex(' '))));
         }
     }
 }

@@ -4,10 +4,12 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
-QString CanDumpLog::formatLine(const QCanBusFrame &frame, const QString &interface, qint64 microseconds)
+QString CanDumpLog::formatLine(const QCanBusFrame &frame, const QString &interface,
+                               qint64 microseconds)
 {
     const bool extended = frame.hasExtendedFrameFormat();
-    const QString id = QStringLiteral("%1").arg(frame.frameId(), extended ? 8 : 3, 16, QLatin1Char('0'));
+    const QString id =
+        QStringLiteral("%1").arg(frame.frameId(), extended ? 8 : 3, 16, QLatin1Char('0'));
     return QStringLiteral("(%1.%2) %3 %4#%5\n")
         .arg(microseconds / 1000000, 10, 10, QLatin1Char('0'))
         .arg(microseconds % 1000000, 6, 10, QLatin1Char('0'))
@@ -17,7 +19,8 @@ QString CanDumpLog::formatLine(const QCanBusFrame &frame, const QString &interfa
 bool CanDumpLog::parseLine(const QString &line, Entry *entry)
 {
     static const QRegularExpression pattern(
-        QStringLiteral("^\\s*\\((\\d+)\\.(\\d{6})\\)\\s+(\\S+)\\s+([0-9A-Fa-f]{3}|[0-9A-Fa-f]{8})#([0-9A-Fa-f]*)\\s*$"));
+        QStringLiteral("^\\s*\\((\\d+)\\.(\\d{6})\\)\\s+(\\S+)\\s+([0-9A-Fa-f]{3}|[0-9A-Fa-f]{8})#("
+                       "[0-9A-Fa-f]*)\\s*$"));
     const QRegularExpressionMatch m = pattern.match(line);
     if (!m.hasMatch() || m.captured(5).size() % 2 || m.captured(5).size() > 16)
         return false;

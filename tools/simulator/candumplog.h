@@ -18,7 +18,8 @@ public:
         QCanBusFrame frame;
     };
 
-    static QString formatLine(const QCanBusFrame &frame, const QString &interface, qint64 microseconds);
+    static QString formatLine(const QCanBusFrame &frame, const QString &interface,
+                              qint64 microseconds);
     // false for a line that holds no data frame.
     static bool parseLine(const QString &line, Entry *entry);
     static QVector<Entry> read(const QString &path, QString *error);

@@ -35,18 +35,23 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption plugin(QStringLiteral("plugin"), QStringLiteral("Qt CAN bus plug-in."),
                                     QStringLiteral("NAME"), QStringLiteral("virtualcan"));
-    const QCommandLineOption interface(QStringLiteral("interface"), QStringLiteral("CAN interface."),
-                                       QStringLiteral("NAME"), QStringLiteral("tcp://127.0.0.1:35468/can0"));
-    const QCommandLineOption log(QStringLiteral("log"),
-                                 QStringLiteral("candump -l log of every frame (default: candump-DATE.log)."),
-                                 QStringLiteral("FILE"));
+    const QCommandLineOption interface(QStringLiteral("interface"),
+                                       QStringLiteral("CAN interface."), QStringLiteral("NAME"),
+                                       QStringLiteral("tcp://127.0.0.1:35468/can0"));
+    const QCommandLineOption log(
+        QStringLiteral("log"),
+        QStringLiteral("candump -l log of every frame (default: candump-DATE.log)."),
+        QStringLiteral("FILE"));
     const QCommandLineOption noLog(QStringLiteral("no-log"), QStringLiteral("Write no frame log."));
-    const QCommandLineOption replay(QStringLiteral("replay"),
-                                    QStringLiteral("Send the bed's frames of a candump log, then quit."),
-                                    QStringLiteral("FILE"));
-    const QCommandLineOption replayAll(QStringLiteral("replay-all"),
-                                       QStringLiteral("With --replay: send every frame of the log."));
-    const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Print no notes, only command output."));
+    const QCommandLineOption replay(
+        QStringLiteral("replay"),
+        QStringLiteral("Send the bed's frames of a candump log, then quit."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption replayAll(
+        QStringLiteral("replay-all"),
+        QStringLiteral("With --replay: send every frame of the log."));
+    const QCommandLineOption quiet(QStringLiteral("quiet"),
+                                   QStringLiteral("Print no notes, only command output."));
     parser.addOptions({plugin, interface, log, noLog, replay, replayAll, quiet});
     parser.process(app);
 
@@ -57,8 +62,9 @@ int main(int argc, char *argv[])
     QString error;
     if (!parser.isSet(noLog)) {
         const QString path = parser.isSet(log)
-            ? parser.value(log)
-            : QDateTime::currentDateTime().toString(QStringLiteral("'candump-'yyyy-MM-dd_HHmmss'.log'"));
+                                 ? parser.value(log)
+                                 : QDateTime::currentDateTime().toString(
+                                       QStringLiteral("'candump-'yyyy-MM-dd_HHmmss'.log'"));
         if (!sim.openLog(path, parser.value(interface), &error)) {
             print(QStringLiteral("bed-simulator: cannot write the log %1: %2").arg(path, error));
             return 1;
@@ -72,7 +78,8 @@ int main(int argc, char *argv[])
 
     if (parser.isSet(replay)) {
         if (!sim.replay(parser.value(replay), parser.isSet(replayAll), &error)) {
-            print(QStringLiteral("bed-simulator: cannot replay %1: %2").arg(parser.value(replay), error));
+            print(QStringLiteral("bed-simulator: cannot replay %1: %2")
+                      .arg(parser.value(replay), error));
             return 1;
         }
         QObject::connect(&sim, &BedSimulator::replayFinished, &app, &QCoreApplication::quit);
@@ -80,9 +87,11 @@ int main(int argc, char *argv[])
     }
 
     SimConsole console(sim);
-    QObject::connect(&console, &SimConsole::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&console, &SimConsole::quitRequested, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     console.listen();
     sim.start();
-    print(QStringLiteral("bed-simulator on %1 %2; type help").arg(parser.value(plugin), parser.value(interface)));
+    print(QStringLiteral("bed-simulator on %1 %2; type help")
+              .arg(parser.value(plugin), parser.value(interface)));
     return app.exec();
 }

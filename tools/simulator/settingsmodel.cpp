@@ -65,7 +65,7 @@ SettingsModel::SettingsModel()
     const auto resetCounter = [](const char *counter) {
         return [counter](SettingsModel &m) {
             m.setValue(id(counter), 0);
-            return QVector<int>{id(counter)};
+            return QVector<int> {id(counter)};
         };
     };
     addAction("stundenzaehler_tubes_reset_button", "stundenzaehler_tubes_reset_value", 2,
@@ -90,37 +90,49 @@ SettingsModel::SettingsModel()
     addSwitch("audio_mp3external_switch", "audio_mp3external_value", false);
     addSwitch("audio_mp3USB_switch", "audio_mp3USB_value", true);
     addSwitch("audio_studioLineIn_switch", "audio_studioLineIn_value", false);
-    addUpDown("audio_studiochannel_up", "audio_studiochannel_down", "audio_studiochannel_value", 4, 1, 8);
-    addUpDown("audio_bcdPulseCode_up", "audio_bcdPulseCode_down", "audio_bcdPulseCode_value", 0, 0, 2);
+    addUpDown("audio_studiochannel_up", "audio_studiochannel_down", "audio_studiochannel_value", 4,
+              1, 8);
+    addUpDown("audio_bcdPulseCode_up", "audio_bcdPulseCode_down", "audio_bcdPulseCode_value", 0, 0,
+              2);
     addSwitch("audio_vocara_switch", "audio_vocara_value", true);
     addUpDown("audio_language_up", "audio_language_down", "audio_language_value", 0, 0, 0);
     addSwitch("audio_musicNonstop_switch", "audio_musicNonstop_value", false);
     addUpDown("audio_musicSourceNonstop_up", "audio_musicSourceNonstop_down",
               "audio_musicSourceNonstop_value", 0, 0, 2);
-    addUpDown("audio_volumeTanning_up", "audio_volumeTanning_down", "audio_volumeTanning_value", 6, 0, 9);
-    addUpDown("audio_volumeStandby_up", "audio_volumeStandby_down", "audio_volumeStandby_value", 3, 0, 9);
+    addUpDown("audio_volumeTanning_up", "audio_volumeTanning_down", "audio_volumeTanning_value", 6,
+              0, 9);
+    addUpDown("audio_volumeStandby_up", "audio_volumeStandby_down", "audio_volumeStandby_value", 3,
+              0, 9);
     addUpDown("audio_volumeMax_up", "audio_volumeMax_down", "audio_volumeMax_value", 8, 5, 9);
     addUpDown("audio_volumeVideoStandby_up", "audio_volumeVideoStandby_down",
               "audio_volumeVideoStandby_value", 4, 0, 9);
     addUpDown("audio_volumeVideoFanRunOn_up", "audio_volumeVideoFanRunOn_down",
               "audio_volumeVideoFanRunOn_value", 2, 0, 9);
     // Offsets travel shifted: 10 is 0 dB for vocara, 30 for studio, 14 for the equalisers.
-    addUpDown("audio_volumeVocara_up", "audio_volumeVocara_down", "audio_volumeVocara_value", 10, 0, 20);
-    addUpDown("audio_volumeStudio_up", "audio_volumeStudio_down", "audio_volumeStudio_value", 30, 0, 60);
+    addUpDown("audio_volumeVocara_up", "audio_volumeVocara_down", "audio_volumeVocara_value", 10, 0,
+              20);
+    addUpDown("audio_volumeStudio_up", "audio_volumeStudio_down", "audio_volumeStudio_value", 30, 0,
+              60);
     addSwitch("audio_dynamic_vol_adjustment_switch", "audio_dynamic_vol_adjustment_value", true);
-    addUpDown("audio_eqStudioTreble_up", "audio_eqStudioTeble_down", "audio_eqStudioTreble_value", 14, 0, 28);
+    addUpDown("audio_eqStudioTreble_up", "audio_eqStudioTeble_down", "audio_eqStudioTreble_value",
+              14, 0, 28);
     addUpDown("audio_eqStudioHighBass_up", "audio_eqStudioHighBass_down",
               "audio_eqStudioHighBass_value", 16, 0, 28);
     addUpDown("audio_eqStudioLowBass_up", "audio_eqStudioLowBass_down",
               "audio_eqStudioLowBass_value", 12, 0, 28);
-    addUpDown("audio_eqMp3Treble_up", "audio_eqMp3Teble_down", "audio_eqMp3Treble_value", 14, 0, 28);
-    addUpDown("audio_eqMp3HighBass_up", "audio_eqMp3HighBass_down", "audio_eqMp3HighBass_value", 14, 0, 28);
-    addUpDown("audio_eqMp3LowBass_up", "audio_eqMp3LowBass_down", "audio_eqMp3LowBass_value", 14, 0, 28);
+    addUpDown("audio_eqMp3Treble_up", "audio_eqMp3Teble_down", "audio_eqMp3Treble_value", 14, 0,
+              28);
+    addUpDown("audio_eqMp3HighBass_up", "audio_eqMp3HighBass_down", "audio_eqMp3HighBass_value", 14,
+              0, 28);
+    addUpDown("audio_eqMp3LowBass_up", "audio_eqMp3LowBass_down", "audio_eqMp3LowBass_value", 14, 0,
+              28);
 
     // Aqua cooling; cycle times travel in sixths of a minute.
     addSwitch("ruriRavo_ruriRavo_switch", "ruriRavo_ruriRavo_value", true);
-    addUpDown("ruriRavo_sprayTime_up", "ruriRavo_sprayTime_down", "ruriRavo_sprayTime_value", 5, 1, 30);
-    addUpDown("ruriRavo_cycleTime_up", "ruriRavo_cycleTime_down", "ruriRavo_cycleTime_value", 9, 1, 60);
+    addUpDown("ruriRavo_sprayTime_up", "ruriRavo_sprayTime_down", "ruriRavo_sprayTime_value", 5, 1,
+              30);
+    addUpDown("ruriRavo_cycleTime_up", "ruriRavo_cycleTime_down", "ruriRavo_cycleTime_value", 9, 1,
+              60);
     addAction("ruriRavo_testCycle_switch", "ruriRavo_testCycle_value", 5);
     addAction("ruriRavo_initialization_button", "ruriRavo_initialization_value", 8);
     addSwitch("ruriRavo_enduranceTestcycle_switch", "ruriRavo_enduranceTestcycle_value", false);
@@ -128,19 +140,22 @@ SettingsModel::SettingsModel()
     // Bluetooth: names above 10^9 are the QVD Sound series.
     addUpDown("bluetooth_name_up", "bluetooth_name_down", "bluetooth_name_value", qvdSound + 7,
               qvdSound, qvdSound + 99);
-    addUpDown("bluetooth_powerLevel_up", "bluetooth_powerLevel_down", "bluetooth_powerLevel_value", 4, 1, 8);
+    addUpDown("bluetooth_powerLevel_up", "bluetooth_powerLevel_down", "bluetooth_powerLevel_value",
+              4, 1, 8);
 
     // Aroma.
     addSwitch("aroma_aroma_switch", "aroma_aroma_value", true);
     addStatus("aroma_reset_value", 62);
-    m_elements.insert(id("aroma_reset_button"), Element{[](SettingsModel &m) {
-                                                            m.setValue(id("aroma_reset_value"), 100);
-                                                            return QVector<int>{id("aroma_reset_value")};
-                                                        },
-                                                        false, 0, 0});
+    m_elements.insert(id("aroma_reset_button"),
+                      Element {[](SettingsModel &m) {
+                                   m.setValue(id("aroma_reset_value"), 100);
+                                   return QVector<int> {id("aroma_reset_value")};
+                               },
+                               false, 0, 0});
     addUpDown("aroma_cycleTime_up", "aroma_cycleTime_down", "aroma_cycleTime_value", 12, 0, 60);
     addUpDown("aroma_mode_up", "aroma_mode_down", "aroma_mode_value", 2, 0, 2);
-    addUpDown("aroma_cyclesPerHour_up", "aroma_cyclesPerHour_down", "aroma_cyclesPerHour_value", 4, 1, 12);
+    addUpDown("aroma_cyclesPerHour_up", "aroma_cyclesPerHour_down", "aroma_cyclesPerHour_value", 4,
+              1, 12);
     addAction("aroma_startTestcycle_button", "aroma_startTestcycle_value", 5);
 
     // Air conditioning.
@@ -154,7 +169,8 @@ SettingsModel::SettingsModel()
     addUpDown("kivaro_adjust_up", "kivaro_adjust_down", "kivaro_adjust_value", 10, 0, 20);
     addUpDown("kivaro_targetValueQuicktest_up", "kivaro_targetValueQuicktest_down",
               "kivaro_targetValueQuicktest_value", 50, 0, 100);
-    addUpDown("kivaro_melaninMin_up", "kivaro_melaninMin_down", "kivaro_melaninMin_value", 20, 0, 100);
+    addUpDown("kivaro_melaninMin_up", "kivaro_melaninMin_down", "kivaro_melaninMin_value", 20, 0,
+              100);
     addUpDown("kivaro_melaninMinRuntime_up", "kivaro_melaninMinRuntime_down",
               "kivaro_melaninMinRuntime_value", 10, 0, 60);
     addUpDown("kivaro_volume_up", "kivaro_volume_down", "kivaro_volume_value", 12, 0, 20);
@@ -170,9 +186,8 @@ SettingsModel::SettingsModel()
     addUpDown("uv_EERadjustCh5_up", "uv_EERadjustCh5_down", "uv_EERadjustCh5_value", 0, 0, 0);
 
     // Service: identification, versions and the interior display.
-    addAction("service_reset_button", "service_reset_value", 3, [](SettingsModel &m) {
-        return m.factoryReset();
-    });
+    addAction("service_reset_button", "service_reset_value", 3,
+              [](SettingsModel &m) { return m.factoryReset(); });
     addStatus("service_SoftwareType_value", 1);
     addStatus("service_SoftwareVariant_value", 12);
     addStatus("service_firstPCupload_value", (15u << 16) | (3u << 8) | 21u);
@@ -198,23 +213,26 @@ SettingsModel::SettingsModel()
     addStatus("service_firmwareVersion_dali_value", 0);
 
     // Quick switches of the service-code page act at once, unsaved.
-    for (const char *sw : {"pinPage_ruriRavoTestcycle", "pinPage_musicNonstop", "pinPage_decorativeLight"}) {
+    for (const char *sw :
+         {"pinPage_ruriRavoTestcycle", "pinPage_musicNonstop", "pinPage_decorativeLight"}) {
         const int value = id(QString::fromLatin1(sw) + QLatin1String("_value"));
-        addStatus(QString(QString::fromLatin1(sw) + QLatin1String("_value")).toLatin1().constData(), 0);
+        addStatus(QString(QString::fromLatin1(sw) + QLatin1String("_value")).toLatin1().constData(),
+                  0);
         m_elements.insert(id(QString::fromLatin1(sw) + QLatin1String("_switch")),
-                          Element{[value](SettingsModel &m) {
-                                      m.setValue(value, m.value(value) ? 0 : 1);
-                                      return QVector<int>{value};
-                                  },
-                                  false, 0, 0});
+                          Element {[value](SettingsModel &m) {
+                                       m.setValue(value, m.value(value) ? 0 : 1);
+                                       return QVector<int> {value};
+                                   },
+                                   false, 0, 0});
     }
     addStatus("pinPage_flashWriteCycles_value", 0);
-    m_elements.insert(id("pinPage_flashWriteCycles_button"), Element{[](SettingsModel &m) {
-                                                                        const int v = id("pinPage_flashWriteCycles_value");
-                                                                        m.setValue(v, m.value(v) ? 0 : 48213);
-                                                                        return QVector<int>{v};
-                                                                    },
-                                                                    false, 0, 0});
+    m_elements.insert(id("pinPage_flashWriteCycles_button"),
+                      Element {[](SettingsModel &m) {
+                                   const int v = id("pinPage_flashWriteCycles_value");
+                                   m.setValue(v, m.value(v) ? 0 : 48213);
+                                   return QVector<int> {v};
+                               },
+                               false, 0, 0});
 
     m_saved = m_values;
     m_start = m_values;
@@ -228,16 +246,19 @@ SettingsModel::SettingsModel()
         "securelevel_pinL2_1_value", "securelevel_pinL2_2_value", "securelevel_pinL3_value"};
     addPage(SimBus::SecurelevelPinPage, {levelPins});
     addPage(SimBus::PersonalPinPage, {levelPins});
-    addPage(SimBus::DateTimePage, {{"dateTime_date_year", "dateTime_date_month", "dateTime_date_day",
-                                    "dateTime_time_hour", "dateTime_time_minute"}});
-    addPage(SimBus::TimerLightPage, {{"timerDekoLight_dynLight_value", "timerDekoLight_velanorStandby_value"}});
+    addPage(SimBus::DateTimePage,
+            {{"dateTime_date_year", "dateTime_date_month", "dateTime_date_day",
+              "dateTime_time_hour", "dateTime_time_minute"}});
+    addPage(SimBus::TimerLightPage,
+            {{"timerDekoLight_dynLight_value", "timerDekoLight_velanorStandby_value"}});
     for (int k = 1; k <= 16; ++k) {
         const QString day = days[(k - 1) / 2];
         const QString period = k % 2 ? QStringLiteral("a") : QStringLiteral("b");
         QStringList keys;
         for (const char *slot : {"On", "Off"})
             for (const char *item : {"hour", "minute"})
-                keys << QStringLiteral("timerDekoLight_%1_%2%3_%4").arg(day, period, QLatin1String(slot), QLatin1String(item));
+                keys << QStringLiteral("timerDekoLight_%1_%2%3_%4")
+                            .arg(day, period, QLatin1String(slot), QLatin1String(item));
         addPage(SimBus::TimerLightPage, k, keys);
     }
     addPage(SimBus::MaxTanningPage, {{"maxSuntime_value"}});
@@ -253,12 +274,15 @@ SettingsModel::SettingsModel()
              {"audio_musicNonstop_value", "audio_musicSourceNonstop_value"},
              {"audio_volumeTanning_value", "audio_volumeStandby_value", "audio_volumeMax_value"},
              {"audio_volumeVideoStandby_value", "audio_volumeVideoFanRunOn_value"},
-             {"audio_volumeVocara_value", "audio_volumeStudio_value", "audio_dynamic_vol_adjustment_value"},
-             {"audio_eqStudioTreble_value", "audio_eqStudioHighBass_value", "audio_eqStudioLowBass_value"},
+             {"audio_volumeVocara_value", "audio_volumeStudio_value",
+              "audio_dynamic_vol_adjustment_value"},
+             {"audio_eqStudioTreble_value", "audio_eqStudioHighBass_value",
+              "audio_eqStudioLowBass_value"},
              {"audio_eqMp3Treble_value", "audio_eqMp3HighBass_value", "audio_eqMp3LowBass_value"}});
     addPage(SimBus::AquaPage,
             {{"ruriRavo_ruriRavo_value", "ruriRavo_sprayTime_value", "ruriRavo_cycleTime_value"},
-             {"ruriRavo_testCycle_value", "ruriRavo_enduranceTestcycle_value", "ruriRavo_initialization_value"}});
+             {"ruriRavo_testCycle_value", "ruriRavo_enduranceTestcycle_value",
+              "ruriRavo_initialization_value"}});
     addPage(SimBus::AromaPage,
             {{"aroma_aroma_value", "aroma_reset_value", "aroma_cycleTime_value"},
              {"aroma_mode_value", "aroma_cyclesPerHour_value", "aroma_startTestcycle_value"}});
@@ -266,36 +290,41 @@ SettingsModel::SettingsModel()
         QStringList keys;
         for (const char *state : {"on", "off"})
             for (const char *item : {"hour", "minute"})
-                keys << QStringLiteral("aroma_%1_%2_%3").arg(days[d], QLatin1String(state), QLatin1String(item));
+                keys << QStringLiteral("aroma_%1_%2_%3")
+                            .arg(days[d], QLatin1String(state), QLatin1String(item));
         addPage(SimBus::AromaPage, d + 2, keys);
     }
-    addPage(SimBus::SkinSensorPage,
-            {{"kivaro_KivaroOnly_value", "kivaro_timeDisplay_value", "kivaro_sunTime_value"},
-             {"kivaro_adjust_value", "kivaro_targetValueQuicktest_value", "kivaro_melaninMin_value"},
-             {"kivaro_melaninMinRuntime_value", "kivaro_volume_value"},
-             {"kivaro_sensorCheck_value"}});
-    addPage(SimBus::UvPage, {{"uv_tubes_value", "uv_facialTanner_value"},
-                             {"uv_EERadjustCh1_value", "uv_EERadjustCh2_value", "uv_EERadjustCh3_value"},
-                             {"uv_EERadjustCh4_value", "uv_EERadjustCh5_value"}});
-    addPage(SimBus::ServicePage,
-            {{"service_reset_value"},
-             {"service_ServiceCodeL1_value", "service_ServiceCodeL3_value", "service_ServiceCodeL1_state"},
-             {"service_ServiceCodeL2_1_value", "service_ServiceCodeL2_2_value", "service_ServiceCodeL3_value",
-              "service_ServiceCodeL2_state"},
-             {"service_SoftwareType_value", "service_SoftwareVariant_value", "service_firstPCupload_value",
-              "service_lastPCupload_value"},
-             {"service_firmwareVersion_basis_appl_value", "service_firmwareVersion_basis_bl_value",
-              "service_firmwareVersion_mhmi_value", "service_firmwareVersion_shmi_value",
-              "service_firmwareVersion_am_value", "service_firmwareVersion_rgb_value",
-              "service_firmwareVersion_kivaro_value", "service_firmwareVersion_acs_value",
-              "service_firmwareVersion_aqua_aroma_value", "service_firmwareVersion_velanor_value",
-              "service_firmwareVersion_bluetooth_value", "service_firmwareVersion_dali_value"},
-             {"service_servicemodeWithoutTubes_value", "service_servicemodeWithTubes_value"},
-             {"service_iDisplayContrast_value"},
-             // The codes travel in two halves, the first before the second.
-             {"service_identification_ConfigCode1_value", "service_identification_ConfigCode2_value",
-              "service_identification_VariantCode1_value", "service_identification_VariantCode2_value",
-              "service_identification_SerialNo_value"}});
+    addPage(
+        SimBus::SkinSensorPage,
+        {{"kivaro_KivaroOnly_value", "kivaro_timeDisplay_value", "kivaro_sunTime_value"},
+         {"kivaro_adjust_value", "kivaro_targetValueQuicktest_value", "kivaro_melaninMin_value"},
+         {"kivaro_melaninMinRuntime_value", "kivaro_volume_value"},
+         {"kivaro_sensorCheck_value"}});
+    addPage(SimBus::UvPage,
+            {{"uv_tubes_value", "uv_facialTanner_value"},
+             {"uv_EERadjustCh1_value", "uv_EERadjustCh2_value", "uv_EERadjustCh3_value"},
+             {"uv_EERadjustCh4_value", "uv_EERadjustCh5_value"}});
+    addPage(
+        SimBus::ServicePage,
+        {{"service_reset_value"},
+         {"service_ServiceCodeL1_value", "service_ServiceCodeL3_value",
+          "service_ServiceCodeL1_state"},
+         {"service_ServiceCodeL2_1_value", "service_ServiceCodeL2_2_value",
+          "service_ServiceCodeL3_value", "service_ServiceCodeL2_state"},
+         {"service_SoftwareType_value", "service_SoftwareVariant_value",
+          "service_firstPCupload_value", "service_lastPCupload_value"},
+         {"service_firmwareVersion_basis_appl_value", "service_firmwareVersion_basis_bl_value",
+          "service_firmwareVersion_mhmi_value", "service_firmwareVersion_shmi_value",
+          "service_firmwareVersion_am_value", "service_firmwareVersion_rgb_value",
+          "service_firmwareVersion_kivaro_value", "service_firmwareVersion_acs_value",
+          "service_firmwareVersion_aqua_aroma_value", "service_firmwareVersion_velanor_value",
+          "service_firmwareVersion_bluetooth_value", "service_firmwareVersion_dali_value"},
+         {"service_servicemodeWithoutTubes_value", "service_servicemodeWithTubes_value"},
+         {"service_iDisplayContrast_value"},
+         // The codes travel in two halves, the first before the second.
+         {"service_identification_ConfigCode1_value", "service_identification_ConfigCode2_value",
+          "service_identification_VariantCode1_value", "service_identification_VariantCode2_value",
+          "service_identification_SerialNo_value"}});
     addPage(SimBus::AirConPage, {{"aircon_aircon_value", "aircon_startlevel_value"}});
     addPage(SimBus::PreselectionPage,
             {{"vorauswahl_uv_typ_value", "vorauswahl_audio_value", "vorauswahl_voice_value"},
@@ -370,7 +399,7 @@ void SettingsModel::addSetting(const char *key, quint32 start, qint64 min, qint6
 {
     const int v = id(key);
     m_values.insert(v, start);
-    m_ranges.insert(v, Range{min, max, wrap});
+    m_ranges.insert(v, Range {min, max, wrap});
 }
 
 void SettingsModel::addUpDown(const char *up, const char *down, const char *value, quint32 start,
@@ -378,19 +407,23 @@ void SettingsModel::addUpDown(const char *up, const char *down, const char *valu
 {
     addSetting(value, start, min, max, wrap);
     const int v = id(value);
-    m_elements.insert(id(up), Element{[v, stepSize](SettingsModel &m) { return m.step(v, stepSize); }, true, 0, 0});
-    m_elements.insert(id(down), Element{[v, stepSize](SettingsModel &m) { return m.step(v, -stepSize); }, true, 0, 0});
+    m_elements.insert(
+        id(up),
+        Element {[v, stepSize](SettingsModel &m) { return m.step(v, stepSize); }, true, 0, 0});
+    m_elements.insert(
+        id(down),
+        Element {[v, stepSize](SettingsModel &m) { return m.step(v, -stepSize); }, true, 0, 0});
 }
 
 void SettingsModel::addSwitch(const char *element, const char *value, bool start)
 {
     addSetting(value, start ? 1 : 0, 0, 1);
     const int v = id(value);
-    m_elements.insert(id(element), Element{[v](SettingsModel &m) {
-                                               m.setValue(v, m.value(v) ? 0 : 1);
-                                               return QVector<int>{v};
-                                           },
-                                           true, 0, 0});
+    m_elements.insert(id(element), Element {[v](SettingsModel &m) {
+                                                m.setValue(v, m.value(v) ? 0 : 1);
+                                                return QVector<int> {v};
+                                            },
+                                            true, 0, 0});
 }
 
 void SettingsModel::addStatus(const char *key, quint32 value)
@@ -403,15 +436,15 @@ void SettingsModel::addAction(const char *element, const char *value, int second
 {
     const int v = id(value);
     m_values.insert(v, 0);
-    m_elements.insert(id(element), Element{[v, extra](SettingsModel &m) {
-                                               QVector<int> changed;
-                                               if (extra)
-                                                   changed = extra(m);
-                                               m.setValue(v, 1);
-                                               changed << v;
-                                               return changed;
-                                           },
-                                           false, seconds, v});
+    m_elements.insert(id(element), Element {[v, extra](SettingsModel &m) {
+                                                QVector<int> changed;
+                                                if (extra)
+                                                    changed = extra(m);
+                                                m.setValue(v, 1);
+                                                changed << v;
+                                                return changed;
+                                            },
+                                            false, seconds, v});
 }
 
 void SettingsModel::addClock(const QString &prefix, int startHour, int startMinute, bool withReset)
@@ -421,22 +454,24 @@ void SettingsModel::addClock(const QString &prefix, int startHour, int startMinu
     const quint32 hour = startHour < 0 ? unsetHour : quint32(startHour);
     const quint32 minute = startHour < 0 ? unsetMinute : quint32(startMinute);
     // The "not set" value sits one past the top, so stepping from it starts the clock.
-    addUpDown(key("hourUp").constData(), key("hourDown").constData(), key("hour").constData(), hour, 0, 23, 1, true);
-    addUpDown(key("minuteUp").constData(), key("minuteDown").constData(), key("minute").constData(), minute, 0, 59,
-              1, true);
+    addUpDown(key("hourUp").constData(), key("hourDown").constData(), key("hour").constData(), hour,
+              0, 23, 1, true);
+    addUpDown(key("minuteUp").constData(), key("minuteDown").constData(), key("minute").constData(),
+              minute, 0, 59, 1, true);
     if (withReset) {
         const int h = id(key("hour").constData());
         const int m = id(key("minute").constData());
-        m_elements.insert(id(key("reset").constData()), Element{[h, m](SettingsModel &model) {
-                                                                 model.setValue(h, unsetHour);
-                                                                 model.setValue(m, unsetMinute);
-                                                                 return QVector<int>{h, m};
-                                                             },
-                                                             true, 0, 0});
+        m_elements.insert(id(key("reset").constData()), Element {[h, m](SettingsModel &model) {
+                                                                     model.setValue(h, unsetHour);
+                                                                     model.setValue(m, unsetMinute);
+                                                                     return QVector<int> {h, m};
+                                                                 },
+                                                                 true, 0, 0});
     }
 }
 
-void SettingsModel::addPage(int page, std::initializer_list<std::initializer_list<const char *>> subPages)
+void SettingsModel::addPage(int page,
+                            std::initializer_list<std::initializer_list<const char *>> subPages)
 {
     int index = 0;
     for (const auto &keys : subPages) {

@@ -15,7 +15,7 @@ public:
     // What an element interaction did.
     struct Outcome
     {
-        bool known = false;         // the element exists
+        bool known = false;          // the element exists
         bool settingChanged = false; // a saved setting changed: changes are pending
         QVector<int> changed;        // variables whose values are to be sent
         int runSeconds = 0;          // > 0: an action runs; its value falls back to 0 after it

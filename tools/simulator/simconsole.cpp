@@ -16,19 +16,29 @@ namespace {
 
 const QHash<QString, int> &pageNames()
 {
-    static const QHash<QString, int> names = {
-        {QStringLiteral("operationMenu"), 0}, {QStringLiteral("screensaverMenu"), 1},
-        {QStringLiteral("pinMenu"), 2}, {QStringLiteral("mainMenu"), 3},
-        {QStringLiteral("languageMenu"), 4}, {QStringLiteral("videoMenu"), 5},
-        {QStringLiteral("dateTimeMenu"), 6}, {QStringLiteral("timerLightMenu"), 7},
-        {QStringLiteral("maxTanningMenu"), 8}, {QStringLiteral("bzhMenu"), 9},
-        {QStringLiteral("audioMenu"), 10}, {QStringLiteral("aquaMenu"), 11},
-        {QStringLiteral("aromaMenu"), 12}, {QStringLiteral("kivaroMenu"), 13},
-        {QStringLiteral("uvMenu"), 14}, {QStringLiteral("serviceMenu"), 15},
-        {QStringLiteral("eventLogMenu"), 16}, {QStringLiteral("airConMenu"), 17},
-        {QStringLiteral("preselectionMenu"), 18}, {QStringLiteral("bluetoothMenu"), 19},
-        {QStringLiteral("saveChangesMenu"), 20}, {QStringLiteral("securelevelPinMenu"), 22},
-        {QStringLiteral("securelevelPersonalPinMenu"), 23}};
+    static const QHash<QString, int> names = {{QStringLiteral("operationMenu"), 0},
+                                              {QStringLiteral("screensaverMenu"), 1},
+                                              {QStringLiteral("pinMenu"), 2},
+                                              {QStringLiteral("mainMenu"), 3},
+                                              {QStringLiteral("languageMenu"), 4},
+                                              {QStringLiteral("videoMenu"), 5},
+                                              {QStringLiteral("dateTimeMenu"), 6},
+                                              {QStringLiteral("timerLightMenu"), 7},
+                                              {QStringLiteral("maxTanningMenu"), 8},
+                                              {QStringLiteral("bzhMenu"), 9},
+                                              {QStringLiteral("audioMenu"), 10},
+                                              {QStringLiteral("aquaMenu"), 11},
+                                              {QStringLiteral("aromaMenu"), 12},
+                                              {QStringLiteral("kivaroMenu"), 13},
+                                              {QStringLiteral("uvMenu"), 14},
+                                              {QStringLiteral("serviceMenu"), 15},
+                                              {QStringLiteral("eventLogMenu"), 16},
+                                              {QStringLiteral("airConMenu"), 17},
+                                              {QStringLiteral("preselectionMenu"), 18},
+                                              {QStringLiteral("bluetoothMenu"), 19},
+                                              {QStringLiteral("saveChangesMenu"), 20},
+                                              {QStringLiteral("securelevelPinMenu"), 22},
+                                              {QStringLiteral("securelevelPersonalPinMenu"), 23}};
     return names;
 }
 
@@ -45,8 +55,7 @@ int numberOrName(const QString &word, const std::function<int(const QString &)> 
 SimConsole::SimConsole(BedSimulator &simulator, QObject *parent)
     : QObject(parent)
     , m_sim(simulator)
-{
-}
+{ }
 
 void SimConsole::listen()
 {
@@ -88,7 +97,8 @@ QString SimConsole::helpText()
         "page PAGE [INDEX]       show a page, by number or name (15, serviceMenu), at any level\n"
         "level 0-3               grant a security level\n"
         "event CODE              raise an event (1-255) into the event log\n"
-        "component NAME on|off   whether a component exists: sun audio vocara aircon aroma ruriRavo\n"
+        "component NAME on|off   whether a component exists: sun audio vocara aircon aroma "
+        "ruriRavo\n"
         "servicemode 0|1|2       none, without tanning, with tanning\n"
         "set KEY|ID VALUE        set a variable and send it\n"
         "get KEY|ID              show a variable's value\n"
@@ -106,8 +116,12 @@ QString SimConsole::execute(const QString &line)
     BedController &bed = m_sim.controller();
     const QString cmd = w.first().toLower();
     const auto arg = [&w](int i) { return i < w.size() ? w.at(i) : QString(); };
-    const auto variable = [](const QString &word) { return numberOrName(word, &SimIdentifiers::value); };
-    const auto usage = [](const char *text) { return QStringLiteral("usage: %1").arg(QLatin1String(text)); };
+    const auto variable = [](const QString &word) {
+        return numberOrName(word, &SimIdentifiers::value);
+    };
+    const auto usage = [](const char *text) {
+        return QStringLiteral("usage: %1").arg(QLatin1String(text));
+    };
 
     if (cmd == QLatin1String("help"))
         return helpText();
@@ -138,7 +152,8 @@ QString SimConsole::execute(const QString &line)
         return {};
     }
     if (cmd == QLatin1String("page")) {
-        const int page = numberOrName(arg(1), [](const QString &n) { return pageNames().value(n, -1); });
+        const int page =
+            numberOrName(arg(1), [](const QString &n) { return pageNames().value(n, -1); });
         bool ok = true;
         const int index = w.size() > 2 ? arg(2).toInt(&ok) : 0;
         if (page < 0 || page > 255 || !ok || index < 0 || index > 255)
@@ -164,8 +179,9 @@ QString SimConsole::execute(const QString &line)
     }
     if (cmd == QLatin1String("component")) {
         for (int c = 0; c < BedController::ComponentCount; ++c) {
-            if (BedController::componentName(BedController::Component(c)).compare(arg(1), Qt::CaseInsensitive) == 0
-                && (arg(2) == QLatin1String("on") || arg(2) == QLatin1String("off"))) {
+            if (BedController::componentName(BedController::Component(c))
+                        .compare(arg(1), Qt::CaseInsensitive) == 0 &&
+                (arg(2) == QLatin1String("on") || arg(2) == QLatin1String("off"))) {
                 bed.setComponentPresent(BedController::Component(c), arg(2) == QLatin1String("on"));
                 return {};
             }
@@ -197,8 +213,11 @@ QString SimConsole::execute(const QString &line)
     }
     if (cmd == QLatin1String("codes")) {
         const BedController::ServiceCodes &c = bed.serviceCodes();
-        const auto code = [](quint32 v) { return QStringLiteral("%1").arg(v, 5, 10, QLatin1Char('0')); };
-        return QStringLiteral("level 1: %1\nlevel 2: %2 and %3\nlevel 3: %4\npersonal level 2: %5\npersonal level 3: %6")
+        const auto code = [](quint32 v) {
+            return QStringLiteral("%1").arg(v, 5, 10, QLatin1Char('0'));
+        };
+        return QStringLiteral("level 1: %1\nlevel 2: %2 and %3\nlevel 3: %4\npersonal level 2: "
+                              "%5\npersonal level 3: %6")
             .arg(code(c.level1), code(c.level2), code(c.level2Second), code(c.level3),
                  code(c.personalLevel2), code(c.personalLevel3));
     }

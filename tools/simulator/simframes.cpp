@@ -33,8 +33,8 @@ quint8 checksum(const QByteArray &payload)
 QByteArray menuMessage(quint8 page, bool pendingChanges, quint8 level, quint8 status,
                        quint8 language)
 {
-    return frame({SimBus::msgMenu, page, 0, quint8(pendingChanges ? 1 : 0), level, status,
-                  language, 0});
+    return frame(
+        {SimBus::msgMenu, page, 0, quint8(pendingChanges ? 1 : 0), level, status, language, 0});
 }
 
 QByteArray screensaverMessage(quint8 status, quint8 language)
@@ -54,8 +54,8 @@ QByteArray variableValue(quint16 id, quint32 value)
                   quint8(value >> 16), quint8(value >> 8), quint8(value), 0});
 }
 
-QByteArray eventlog1(quint8 row, quint8 hour, quint8 minute, quint8 year, quint8 month,
-                     quint8 day, quint8 code)
+QByteArray eventlog1(quint8 row, quint8 hour, quint8 minute, quint8 year, quint8 month, quint8 day,
+                     quint8 code)
 {
     // Year in bits 7–1 of byte 4, the month split over bit 0 of byte 4 and
     // bits 7–5 of byte 5, the day in bits 4–0 of byte 5.
@@ -107,7 +107,7 @@ DisplayFrame readDisplayFrame(quint32 canId, const QByteArray &payload)
     if (canId == SimBus::displayToAudio) {
         if (msg == SimBus::msgVoiceResend)
             f.kind = payload == QByteArray("\x48\0\0\0\0\0\0\x48", 8) ? DisplayFrame::VoiceResend
-                                                                        : DisplayFrame::Malformed;
+                                                                      : DisplayFrame::Malformed;
         return f;
     }
     // The fixed bytes of each frame must hold what the display is meant to
@@ -145,8 +145,8 @@ DisplayFrame readDisplayFrame(quint32 canId, const QByteArray &payload)
     case SimBus::msgVariable:
         f.kind = DisplayFrame::Variable;
         f.id = quint16(at(payload, 1) << 8 | at(payload, 2));
-        f.value = quint32(at(payload, 3)) << 24 | quint32(at(payload, 4)) << 16
-                  | quint32(at(payload, 5)) << 8 | quint32(at(payload, 6));
+        f.value = quint32(at(payload, 3)) << 24 | quint32(at(payload, 4)) << 16 |
+                  quint32(at(payload, 5)) << 8 | quint32(at(payload, 6));
         break;
     default:
         break;

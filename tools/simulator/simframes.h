@@ -18,8 +18,8 @@ QByteArray screensaverMessage(quint8 status, quint8 language);
 QByteArray operationMessage(quint8 byte1, quint8 byte2, quint8 byte3, quint8 serviceMode,
                             quint8 status, quint8 language);
 QByteArray variableValue(quint16 id, quint32 value);
-QByteArray eventlog1(quint8 row, quint8 hour, quint8 minute, quint8 year, quint8 month,
-                     quint8 day, quint8 code);
+QByteArray eventlog1(quint8 row, quint8 hour, quint8 minute, quint8 year, quint8 month, quint8 day,
+                     quint8 code);
 QByteArray eventlog2(quint8 row, quint8 first, quint8 second, bool valid);
 QByteArray voiceInfoStart(quint8 rows);
 QByteArray voiceInfoEnd(quint8 lastRow, quint8 sum);
@@ -39,10 +39,10 @@ struct DisplayFrame
         VoiceResend  // to the audio module: send the table again
     };
     Kind kind = Unknown;
-    quint8 page = 0;     // Menu
-    quint8 index = 0;    // Menu
-    quint16 id = 0;      // Operation, Variable
-    quint32 value = 0;   // Operation (16 bit), Variable
+    quint8 page = 0;   // Menu
+    quint8 index = 0;  // Menu
+    quint16 id = 0;    // Operation, Variable
+    quint32 value = 0; // Operation (16 bit), Variable
     QByteArray payload;
 };
 

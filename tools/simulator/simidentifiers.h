@@ -40,18 +40,44 @@ constexpr quint8 statusTanningActive = 1;
 constexpr quint8 statusTanningEnd = 2;
 
 enum Page : quint8 {
-    OperationPage = 0, ScreensaverPage = 1, PinPage = 2, MainMenuPage = 3,
-    LanguagePage = 4, VideoPage = 5, DateTimePage = 6, TimerLightPage = 7,
-    MaxTanningPage = 8, OperatingHoursPage = 9, AudioPage = 10, AquaPage = 11,
-    AromaPage = 12, SkinSensorPage = 13, UvPage = 14, ServicePage = 15,
-    EventLogPage = 16, AirConPage = 17, PreselectionPage = 18, BluetoothPage = 19,
-    SaveChangesPage = 20, SkinSensorSubPage = 21, SecurelevelPinPage = 22,
+    OperationPage = 0,
+    ScreensaverPage = 1,
+    PinPage = 2,
+    MainMenuPage = 3,
+    LanguagePage = 4,
+    VideoPage = 5,
+    DateTimePage = 6,
+    TimerLightPage = 7,
+    MaxTanningPage = 8,
+    OperatingHoursPage = 9,
+    AudioPage = 10,
+    AquaPage = 11,
+    AromaPage = 12,
+    SkinSensorPage = 13,
+    UvPage = 14,
+    ServicePage = 15,
+    EventLogPage = 16,
+    AirConPage = 17,
+    PreselectionPage = 18,
+    BluetoothPage = 19,
+    SaveChangesPage = 20,
+    SkinSensorSubPage = 21,
+    SecurelevelPinPage = 22,
     PersonalPinPage = 23
 };
 
 enum Operation : quint16 {
-    SunBasic = 1, SunMediterran = 2, SunCaribic = 3, MusicSolarium = 4,
-    MusicSalon = 5, MusicBluetooth = 6, MusicOff = 7, Vocara = 8, Aircon = 9,
-    Aroma = 10, RuriRavo = 11, ServiceModeOff = 100
+    SunBasic = 1,
+    SunMediterran = 2,
+    SunCaribic = 3,
+    MusicSolarium = 4,
+    MusicSalon = 5,
+    MusicBluetooth = 6,
+    MusicOff = 7,
+    Vocara = 8,
+    Aircon = 9,
+    Aroma = 10,
+    RuriRavo = 11,
+    ServiceModeOff = 100
 };
 } // namespace SimBus
