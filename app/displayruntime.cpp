@@ -89,7 +89,7 @@ DisplayRuntime::DisplayRuntime(const Options &options)
     qmlRegisterType<FileIO>("FileIO", 1, 0, "FileIO");
 
     m_usbStorageHandler = std::make_unique<UsbStorageHandler>();
-    m_usbStorageMediaFiles = std::make_unique<UsbStorageMediaListModel>();
+    m_usbStorageMediaFiles = std::make_unique<UsbStorageMediaListModel>(options.mediaFiles);
     m_usbStorageUpdateFile = std::make_unique<UsbStorageUpdateModel>();
     context->setContextProperty(QStringLiteral("usbStorageMediaFiles"),
                                 m_usbStorageMediaFiles.get());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "usbstoragemedialistmodel.h"
+
 #include <QUrl>
 
 #include <memory>
@@ -11,7 +13,6 @@ class ErrorFileReader;
 class SystemCommand;
 class Trans;
 class UsbStorageHandler;
-class UsbStorageMediaListModel;
 class UsbStorageUpdateModel;
 
 // Creates every backend object in start-up order, publishes them to the UI and
@@ -23,9 +24,10 @@ class DisplayRuntime
 public:
     struct Options
     {
-        bool startMixer = true;       // the detached amixer call
-        QString registryOverrides;    // DISPLAY_REGISTRY
-        QString translationDirectory; // empty: i18n/ beside the executable
+        bool startMixer = true;                       // the detached amixer call
+        QString registryOverrides;                    // DISPLAY_REGISTRY
+        QString translationDirectory;                 // empty: i18n/ beside the executable
+        UsbStorageMediaListModel::Options mediaFiles; // where uploads go
     };
 
     explicit DisplayRuntime(const Options &options);

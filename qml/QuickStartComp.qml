@@ -29,11 +29,17 @@ Item {
                                                  : root.record.qsImageSourceOff) : ""
         opacity: root.tileOpacity
         scale: root.isCurrent ? 1.0 : 0.7
+    }
 
-        MouseArea {
-            anchors.fill: parent
-            onClicked: root.touched()
-        }
+    // The touch area keeps its full size on every tile: inside the icon it
+    // would shrink with the icon's scale, just where customers tap.
+    MouseArea {
+        objectName: "quickStartArea"
+        x: 34
+        y: 15
+        width: 144
+        height: 144
+        onClicked: root.touched()
     }
 
     Text {

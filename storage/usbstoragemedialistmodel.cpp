@@ -61,10 +61,17 @@ bool UsbStorageMediaListModel::setData(const QModelIndex &index, const QVariant 
     if (row < 0 || row >= m_entries.size())
         return false;
     switch (role) {
-    case FileSelectedRole:
-        // No change notification: the view's check box already shows it.
-        m_entries[row].selected = value.toBool();
+    case FileSelectedRole: {
+        // The row's tick box shows the model, so it must hear of the change:
+        // without it the tick would not appear, and a second tap meant to
+        // untick would store "ticked" again.
+        const bool selected = value.toBool();
+        if (m_entries[row].selected != selected) {
+            m_entries[row].selected = selected;
+            emit dataChanged(index, index, {FileSelectedRole});
+        }
         return true;
+    }
     case FileNameRole:
     case FilePathRole:
         return false;

@@ -47,6 +47,8 @@ private slots:
     void sideCardOnlyTurns();
     void carouselFollowsConfiguration();
     void quickStartTiles();
+    void quickStartTouchAreaIsFullSizeOnSmallTiles_data();
+    void quickStartTouchAreaIsFullSizeOnSmallTiles();
     void logoHold();
     void serviceModeEnd();
     void demoModeChangesOnlyTheCard();
@@ -270,6 +272,29 @@ void tst_Operation::quickStartTiles()
     ui->tap(33, 305);
     QTRY_VERIFY(settled(QStringLiteral("sun")));
     QCOMPARE(ui->read("quickStartRow", "currentIndex").toInt(), 0);
+}
+
+void tst_Operation::quickStartTouchAreaIsFullSizeOnSmallTiles_data()
+{
+    // Tile-local points 4 pixels inside the corners of the 144 x 144 touch
+    // area at (34, 15), outside the icon drawn at 0.7 on tiles not current.
+    QTest::addColumn<QPointF>("local");
+    QTest::newRow("top left") << QPointF(34 + 4, 15 + 4);
+    QTest::newRow("top right") << QPointF(34 + 140, 15 + 4);
+    QTest::newRow("bottom left") << QPointF(34 + 4, 15 + 140);
+    QTest::newRow("bottom right") << QPointF(34 + 140, 15 + 140);
+}
+
+void tst_Operation::quickStartTouchAreaIsFullSizeOnSmallTiles()
+{
+    QFETCH(QPointF, local);
+    QVERIFY(ui->sendOperation(allSix));
+    QVERIFY(bringToCentre(QStringLiteral("sun"), 0));
+
+    // Voice, position 2, is not current: its icon is drawn small.
+    ui->tap(1 + 213 * 2 + local.x(), 626 + local.y());
+    QTRY_VERIFY(settled(QStringLiteral("vocara")));
+    QCOMPARE(ui->read("quickStartRow", "currentIndex").toInt(), 2);
 }
 
 void tst_Operation::logoHold()

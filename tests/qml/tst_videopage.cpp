@@ -3,8 +3,9 @@
 // that follow from it, the library's case-sensitive filters, ticks that add
 // and remove playlist entries, deletion behind its confirmation, playlists
 // written when the page is left, and the USB upload page with its list,
-// busy overlay and SD-card error.
+// ticks, upload, busy overlay and SD-card error.
 
+#include "mountnamespace.h"
 #include "settingspoints.h"
 #include "uiharness.h"
 
@@ -46,6 +47,7 @@ private slots:
     void ticksAddAndRemoveEntries();
     void deleteNeedsConfirmation();
     void uploadPageShowsAListFilledBeforeIt();
+    void uploadTicksShowAndCopyExactlyTheTickedFiles();
     void uploadShowsBusyOverlayAndSdcardError();
 
 private:
@@ -393,6 +395,75 @@ void tst_VideoPage::uploadPageShowsAListFilledBeforeIt()
     QVERIFY(inVideoPage(QStringLiteral("usbMediaHint"))->isVisible());
 }
 
+// What the user sees and gets: a tap ticks a row, a second tap unticks it,
+// and the upload copies the ticked files and nothing else.
+void tst_VideoPage::uploadTicksShowAndCopyExactlyTheTickedFiles()
+{
+    if (!MountNamespace::isActive())
+        QSKIP(qPrintable(QStringLiteral("the SD card is a tmpfs in a private mount namespace: ") +
+                         MountNamespace::whyInactive()));
+    const QString card = sdcard->filePath(QStringLiteral("card"));
+    QVERIFY(QDir().mkpath(card));
+    QString error;
+    QVERIFY2(MountNamespace::mountTmpfs(card, QStringLiteral("size=1m"), &error),
+             qPrintable(error));
+    struct Unmount
+    {
+        QString folder;
+        ~Unmount() { MountNamespace::unmount(folder); }
+    } unmount {card};
+
+    QTemporaryDir stick;
+    QVERIFY(QDir(stick.path()).mkpath(QStringLiteral("brevanto/media")));
+    for (const char *file : {"dune.png", "sea.jpg", "waves.mp4"}) {
+        QFile f(stick.filePath(QStringLiteral("brevanto/media/") + QLatin1String(file)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+    }
+    ui = std::make_unique<UiHarness>(port);
+    ui->setSdcard(card);
+    QVERIFY(ui->start(QStringLiteral("sdcard_media_path=%1/").arg(sdcard->path())));
+    QVERIFY(ui->sendMenu(ui->key("videoMenu"), 0, 1) && ui->waitForPage(ui->key("videoMenu")));
+    QVERIFY(ui->write(QStringLiteral("videoSettings"), "pathviewSpeed", 0));
+    QVERIFY(goTo(upload));
+    QVERIFY(QMetaObject::invokeMethod(ui->backend("usbStorageMediaFiles"), "findAndShowFilesInPath",
+                                      Q_ARG(QString, stick.path())));
+    QTRY_VERIFY(inVideoPage(QStringLiteral("usbMediaRow_waves.mp4")));
+
+    auto row = [&](const char *file) {
+        return inVideoPage(QLatin1String("usbMediaRow_") + QLatin1String(file));
+    };
+    // The tick as the screen shows it: the yellow dot in the middle of the box.
+    auto tickShown = [&](const char *file) {
+        QQuickItem *tick = findItem(row(file), QStringLiteral("tick"));
+        if (!tick)
+            return false;
+        const QPointF centre = tick->mapToScene(QPointF(tick->width() / 2, tick->height() / 2));
+        return ui->pixel(int(centre.x()), int(centre.y())) == QColor(0xff, 0xcc, 0x00);
+    };
+    QVERIFY(!tickShown("sea.jpg"));
+
+    QVERIFY(tapIn(row("sea.jpg")));
+    QTRY_VERIFY(tickShown("sea.jpg"));
+    ui->screenshot(QStringLiteral("video-upload-ticked"));
+    // A second tap takes the tick away again, on the screen and for the upload.
+    QVERIFY(tapIn(row("sea.jpg")));
+    QTRY_VERIFY(!tickShown("sea.jpg"));
+    // The box itself ticks as the row does.
+    QVERIFY(tapIn(findItem(row("waves.mp4"), QStringLiteral("tick"))));
+    QVERIFY(tapIn(row("dune.png")));
+    QTRY_VERIFY(tickShown("waves.mp4") && tickShown("dune.png"));
+    QVERIFY(!tickShown("sea.jpg"));
+
+    QQuickItem *button = inVideoPage(QStringLiteral("usbMediaUploadButton"));
+    QVERIFY(tapIn(button));
+    QTRY_VERIFY_WITH_TIMEOUT(button->isVisible() && button->isEnabled(), 10000);
+    QVERIFY(!ui->isShown(QStringLiteral("usbstorageProcessPending")));
+    QCOMPARE(QDir(card).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             (QStringList {"dune.png", "waves.mp4"}));
+    QCOMPARE(QFile(card + QStringLiteral("/waves.mp4")).size(), qint64(sizeof("waves.mp4") - 1));
+}
+
 void tst_VideoPage::uploadShowsBusyOverlayAndSdcardError()
 {
     QVERIFY(startDisplay());
@@ -423,5 +494,10 @@ void tst_VideoPage::uploadShowsBusyOverlayAndSdcardError()
     ui->screenshot(QStringLiteral("video-upload-sdcard-error"));
 }
 
-QTEST_MAIN(tst_VideoPage)
+int main(int argc, char *argv[])
+{
+    // Entered while the process has one thread: the upload test's SD card.
+    MountNamespace::enter();
+    QTEST_MAIN_IMPL(tst_VideoPage)
+}
 #include "tst_videopage.moc"

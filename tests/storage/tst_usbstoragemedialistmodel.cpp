@@ -277,7 +277,12 @@ void tst_UsbStorageMediaListModel::storesOnlyTheSelection()
     QCOMPARE(model.data(row, Roles::FileNameRole).toString(), QStringLiteral("a.jpg"));
     QVERIFY(!model.setData(model.index(1), true, Roles::FileSelectedRole));
     QVERIFY(!model.data(model.index(1), Roles::FileNameRole).isValid());
-    QCOMPARE(changed.count(), 0);
+    // One notice, for the selection only; storing the same value again is none.
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).value<QModelIndex>(), row);
+    QCOMPARE(changed.at(0).at(2).value<QVector<int>>(), QVector<int> {Roles::FileSelectedRole});
+    QVERIFY(model.setData(row, true, Roles::FileSelectedRole));
+    QCOMPARE(changed.count(), 1);
     QCOMPARE(model.roleNames().value(Roles::FileSelectedRole), QByteArray("fileSelected"));
 }
 

@@ -123,6 +123,10 @@ bool UiHarness::start(const QString &registrySwitches)
     DisplayRuntime::Options options = DisplayRuntime::optionsFromEnvironment();
     options.startMixer = false;
     options.registryOverrides = registrySwitches;
+    if (!m_sdcard.isEmpty()) {
+        options.mediaFiles.sdcardMountPoint = m_sdcard;
+        options.mediaFiles.sdcardPath = m_sdcard + QLatin1Char('/');
+    }
     m_runtime = std::make_unique<DisplayRuntime>(options);
     m_demo = defines().value(QStringLiteral("demoMode")) != 0;
 

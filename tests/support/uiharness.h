@@ -62,6 +62,9 @@ public:
     // registry switches ("demoMode=1,debugMode=1") and waits for the first
     // rendered frame. In normal mode it also waits until the link is up.
     [[nodiscard]] bool start(const QString &registrySwitches = QString());
+    // Before start(): the SD card the upload copies to (a mount point of its
+    // own, as on the bed); by default the bed's /sdcard.
+    void setSdcard(const QString &mountPoint) { m_sdcard = mountPoint; }
 
     DisplayRuntime &runtime() const { return *m_runtime; }
     Defines &defines() const;
@@ -160,5 +163,6 @@ private:
     QVector<int> m_drainedCommanded; // the same for the frames drain() returned
     QStringList m_log;
     bool m_demo = false;
+    QString m_sdcard;
     QtMessageHandler m_previousHandler = nullptr;
 };
