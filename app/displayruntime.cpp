@@ -44,6 +44,9 @@ DisplayRuntime::Options DisplayRuntime::optionsFromEnvironment()
 {
     Options options;
     options.registryOverrides = qEnvironmentVariable("DISPLAY_REGISTRY");
+    // A bench runs the link on another plug-in, such as virtualcan.
+    options.can.plugin = qEnvironmentVariable("DISPLAY_CAN_PLUGIN", options.can.plugin);
+    options.can.interface = qEnvironmentVariable("DISPLAY_CAN_INTERFACE", options.can.interface);
     return options;
 }
 
@@ -68,7 +71,7 @@ DisplayRuntime::DisplayRuntime(const Options &options)
         std::fprintf(stderr, "%s\n", qPrintable(error));
 
     // Reads every identifier through the registry; connects in its own step below.
-    m_canInterface = std::make_unique<CANinterface>(*m_defines);
+    m_canInterface = std::make_unique<CANinterface>(*m_defines, options.can);
 
     m_errorDescription = std::make_unique<ErrorFileReader>();
     m_sysCommand = std::make_unique<SystemCommand>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "caninterface.h"
 #include "usbstoragemedialistmodel.h"
 
 #include <QUrl>
@@ -7,7 +8,6 @@
 #include <memory>
 
 class QQmlApplicationEngine;
-class CANinterface;
 class Defines;
 class ErrorFileReader;
 class SystemCommand;
@@ -28,6 +28,8 @@ public:
         QString registryOverrides;                    // DISPLAY_REGISTRY
         QString translationDirectory;                 // empty: i18n/ beside the executable
         UsbStorageMediaListModel::Options mediaFiles; // where uploads go
+        // plug-in and interface from DISPLAY_CAN_PLUGIN, DISPLAY_CAN_INTERFACE
+        CANinterface::Options can;
     };
 
     explicit DisplayRuntime(const Options &options);

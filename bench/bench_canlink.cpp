@@ -301,9 +301,11 @@ double decodeRate(Defines &registry, const Load &load, int frames)
 double busRate(Defines &registry, Controller &controller, quint16 port, const Load &load,
                int frames)
 {
-    CANinterface link(registry);
-    link.setBacklightPath(QStringLiteral("/dev/null"));
-    link.setBusTarget(QStringLiteral("virtualcan"), busAddress(port));
+    CANinterface::Options options;
+    options.plugin = QStringLiteral("virtualcan");
+    options.interface = busAddress(port);
+    options.backlightPath = QStringLiteral("/dev/null");
+    CANinterface link(registry, options);
     link.connectCanBus();
     Receivers receivers;
     receivers.attach(link);

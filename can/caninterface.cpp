@@ -19,18 +19,22 @@ Q_LOGGING_CATEGORY(lcCan, "display.can")
 // this class ever shows a payload.
 
 CANinterface::CANinterface(Defines &registry, QObject *parent)
+    : CANinterface(registry, Options(), parent)
+{ }
+
+CANinterface::CANinterface(Defines &registry, Options options, QObject *parent)
     : QObject(parent)
     , m_registry(registry)
     , m_formatter(registry, m_voice, softwareVersion)
     , m_keepAliveTimer(this)
     , m_connectionTimeoutTimer(this)
-    , m_busPlugin(qEnvironmentVariable("DISPLAY_CAN_PLUGIN", QStringLiteral("socketcan")))
-    , m_busInterface(qEnvironmentVariable("DISPLAY_CAN_INTERFACE", QStringLiteral("can0")))
-    , m_backlightPath(defaultBacklightPath())
+    , m_options(std::move(options))
 {
+    if (!m_options.createDevice)
+        m_options.createDevice = defaultDeviceFactory;
     m_lastMessageId = quint8(lookup(QStringLiteral("messageIDoperation")));
     m_keepAliveTimer.setInterval(keepAliveInterval);
-    m_connectionTimeoutTimer.setInterval(m_connectionTimeout);
+    m_connectionTimeoutTimer.setInterval(m_options.connectionTimeout);
     m_keepAliveTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_keepAliveTimer, &QTimer::timeout, this, &CANinterface::keepAliveSlot);
     connect(&m_connectionTimeoutTimer, &QTimer::timeout, this,
@@ -58,21 +62,21 @@ QString CANinterface::defaultBacklightPath()
     return QStringLiteral("/sys/devices/soc0/backlight0/backlight/backlight0/brightness");
 }
 
-void CANinterface::setBusTarget(const QString &plugin, const QString &interface)
+QCanBusDevice *CANinterface::defaultDeviceFactory(const QString &plugin, const QString &interface,
+                                                  QString *error)
 {
-    m_busPlugin = plugin;
-    m_busInterface = interface;
+    return QCanBus::instance()->createDevice(plugin, interface, error);
 }
 
 void CANinterface::setConnectionTimeout(int milliseconds)
 {
-    m_connectionTimeout = milliseconds;
+    m_options.connectionTimeout = milliseconds;
     m_connectionTimeoutTimer.setInterval(milliseconds);
 }
 
 void CANinterface::setBacklightPath(const QString &path)
 {
-    m_backlightPath = path;
+    m_options.backlightPath = path;
 }
 
 CANinterface::LinkState CANinterface::linkState() const
@@ -91,12 +95,11 @@ quint32 CANinterface::lookup(const QString &key) const
 
 void CANinterface::connectCanBus()
 {
-    m_pluginName = m_busPlugin;
-    m_interfaceName = m_busInterface;
+    m_pluginName = m_options.plugin;
+    m_interfaceName = m_options.interface;
 
     QString errorText;
-    QCanBusDevice *device =
-        QCanBus::instance()->createDevice(m_pluginName, m_interfaceName, &errorText);
+    QCanBusDevice *device = m_options.createDevice(m_pluginName, m_interfaceName, &errorText);
     if (!device) {
         qCWarning(lcCan) << "cannot create device" << m_pluginName << m_interfaceName << errorText;
         emit errorSignal(tr("Error creating device '%1'").arg(m_pluginName),
@@ -117,7 +120,7 @@ bool CANinterface::attachDevice(QCanBusDevice *device)
 
     if (device->connectDevice()) {
         m_keepAliveTimer.start(keepAliveInterval);
-        m_connectionTimeoutTimer.start(m_connectionTimeout);
+        m_connectionTimeoutTimer.start(m_options.connectionTimeout);
         qCInfo(lcCan) << "connected to" << m_pluginName << m_interfaceName;
         return true;
     }
@@ -176,7 +179,8 @@ void CANinterface::keepAliveSlot()
 void CANinterface::canConnectionTimeoutSlot()
 {
     m_connectionTimeoutTimer.stop();
-    qCWarning(lcCan) << "no frame from the base controller for" << m_connectionTimeout << "ms";
+    qCWarning(lcCan) << "no frame from the base controller for" << m_options.connectionTimeout
+                     << "ms";
     if (lookup(QStringLiteral("canTimeoutError")) != 0)
         emit errorSignal(tr("CAN Bus"), tr("connection timeout"));
 }
@@ -202,7 +206,7 @@ void CANinterface::handleFrame(const QCanBusFrame &frame)
     if (id == lookup(QStringLiteral("Basis_ADisplayTFT_CAN_ID"))) {
         handleControllerMessage(frame.payload());
         // Whatever the message: the controller is there.
-        m_connectionTimeoutTimer.start(m_connectionTimeout);
+        m_connectionTimeoutTimer.start(m_options.connectionTimeout);
         if (!m_keepAliveTimer.isActive())
             m_keepAliveTimer.start();
     } else if (id == lookup(QStringLiteral("Audiomodul_ADisplayTFT_CAN_ID"))) {
@@ -293,10 +297,10 @@ void CANinterface::writeBacklight(int brightness)
 {
     if (brightness == m_lastBacklight)
         return;
-    QFile file(m_backlightPath);
+    QFile file(m_options.backlightPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         qCDebug(lcCan).noquote() << QStringLiteral("backlight file: %1 write error: %2")
-                                        .arg(m_backlightPath)
+                                        .arg(m_options.backlightPath)
                                         .arg(file.error());
         return;
     }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
 class Defines;
 class QCanBusFrame;
 
@@ -34,21 +36,35 @@ public:
     static constexpr int keepAliveInterval = 250;
     static constexpr int connectionTimeout = 30000;
 
+    // Creates a bus device for a plug-in and interface; on failure returns
+    // none and fills in the reason.
+    using DeviceFactory = std::function<QCanBusDevice *(const QString &plugin,
+                                                        const QString &interface, QString *error)>;
+
+    // Everything the link takes from outside, with the bed's defaults. Start-up
+    // fills in the bench's plug-in and interface from the environment.
+    struct Options
+    {
+        QString plugin = QStringLiteral("socketcan");
+        QString interface = QStringLiteral("can0");
+        // Controller silence before the time-out is reported.
+        int connectionTimeout = CANinterface::connectionTimeout;
+        // Brightness file of the backlight.
+        QString backlightPath = defaultBacklightPath();
+        // Qt's CAN bus registry.
+        DeviceFactory createDevice = defaultDeviceFactory;
+    };
+
     explicit CANinterface(Defines &registry, QObject *parent = nullptr);
+    CANinterface(Defines &registry, Options options, QObject *parent = nullptr);
     ~CANinterface() override;
 
     // Creates the device for the plug-in and interface, connects it and starts
     // supervision. Called once by start-up, and only outside demo mode.
     void connectCanBus();
 
-    // --- seams; production defaults in brackets ---
-    // Plug-in and interface of the connect step ["socketcan", "can0"; the
-    // environment variables DISPLAY_CAN_PLUGIN and DISPLAY_CAN_INTERFACE
-    // override them at construction].
-    void setBusTarget(const QString &plugin, const QString &interface);
-    // Controller silence before the time-out is reported [30000 ms].
+    // For tests that change these while the link runs.
     void setConnectionTimeout(int milliseconds);
-    // Brightness file of the backlight [the board's sysfs file].
     void setBacklightPath(const QString &path);
     // Takes ownership of an already created device, connects it and starts
     // supervision as the connect step does. Returns false (and discards the
@@ -64,6 +80,8 @@ public:
     const VoiceTable &voiceTable() const { return m_voice; }
 
     static QString defaultBacklightPath();
+    static QCanBusDevice *defaultDeviceFactory(const QString &plugin, const QString &interface,
+                                               QString *error);
 
 signals:
     void operationCompStateSignal(QString compName, uchar state1, uchar state2, uchar state3,
@@ -131,8 +149,5 @@ private:
     QTimer m_connectionTimeoutTimer;
     int m_lastBacklight = 100;
 
-    QString m_busPlugin;
-    QString m_busInterface;
-    int m_connectionTimeout = connectionTimeout;
-    QString m_backlightPath;
+    Options m_options;
 };

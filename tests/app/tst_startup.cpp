@@ -14,6 +14,7 @@ class tst_Startup : public QObject
 
 private slots:
     void loadsMainWindowWithoutWarnings();
+    void environmentChoosesTheBus();
 };
 
 static QStringList s_warnings;
@@ -68,6 +69,24 @@ void tst_Startup::loadsMainWindowWithoutWarnings()
     // Demo mode never opens the bus.
     QCOMPARE(runtime.canInterface().linkState(), CANinterface::LinkState::Offline);
     QVERIFY(runtime.canInterface().pluginName().isEmpty());
+}
+
+// The bench's bus is chosen once, at start-up, from the environment.
+void tst_Startup::environmentChoosesTheBus()
+{
+    qunsetenv("DISPLAY_CAN_PLUGIN");
+    qunsetenv("DISPLAY_CAN_INTERFACE");
+    DisplayRuntime::Options options = DisplayRuntime::optionsFromEnvironment();
+    QCOMPARE(options.can.plugin, QStringLiteral("socketcan"));
+    QCOMPARE(options.can.interface, QStringLiteral("can0"));
+
+    qputenv("DISPLAY_CAN_PLUGIN", "virtualcan");
+    qputenv("DISPLAY_CAN_INTERFACE", "tcp://127.0.0.1:40021/can0");
+    options = DisplayRuntime::optionsFromEnvironment();
+    qunsetenv("DISPLAY_CAN_PLUGIN");
+    qunsetenv("DISPLAY_CAN_INTERFACE");
+    QCOMPARE(options.can.plugin, QStringLiteral("virtualcan"));
+    QCOMPARE(options.can.interface, QStringLiteral("tcp://127.0.0.1:40021/can0"));
 }
 
 QTEST_MAIN(tst_Startup)

@@ -27,10 +27,9 @@ public:
     // given back unchanged by the destructor.
     LinkFixture(Defines &registry, quint16 port)
         : registry(registry)
-        , m_port(port)
         , m_initial(snapshot(registry))
+        , m_link(registry, options(port, m_dir))
     {
-        m_link.setBacklightPath(m_dir.filePath(QStringLiteral("brightness")));
         record();
     }
 
@@ -50,7 +49,6 @@ public:
     // Connects the link to the peer's bus and waits for its first keep-alive.
     [[nodiscard]] bool connect(CanPeer &peer)
     {
-        m_link.setBusTarget(QStringLiteral("virtualcan"), CanPeer::interfaceFor(m_port));
         m_link.connectCanBus();
         return m_link.linkState() != CANinterface::LinkState::Offline &&
                peer.waitForFrame(CanPeer::sealed({2, 0, 0, 0, 0, 0, 0}), 64);
@@ -82,6 +80,15 @@ public:
     }
 
 private:
+    static CANinterface::Options options(quint16 port, const QTemporaryDir &dir)
+    {
+        CANinterface::Options options;
+        options.plugin = QStringLiteral("virtualcan");
+        options.interface = CanPeer::interfaceFor(port);
+        options.backlightPath = dir.filePath(QStringLiteral("brightness"));
+        return options;
+    }
+
     static QVariantHash snapshot(const Defines &registry)
     {
         QVariantHash values;
@@ -148,8 +155,7 @@ private:
                          });
     }
 
-    quint16 m_port;
     QVariantHash m_initial;
     QTemporaryDir m_dir;
-    CANinterface m_link {registry};
+    CANinterface m_link;
 };

@@ -57,6 +57,8 @@ private slots:
     void timeoutNotReportedWhenSwitchedOff();
     void audioModuleFramesDoNotPostponeTimeout();
     void connectFailsWithoutSocketCan();
+    void connectFailureIsNamed_data();
+    void connectFailureIsNamed();
 
 private:
     QCanBusFrame controllerFrame(const Bytes &payload) const
@@ -463,8 +465,9 @@ void tst_CanLink::connectFailsWithoutSocketCan()
 {
     // This machine's kernel has no SocketCAN, so creation or connection of
     // can0 fails; either way one notification naming the plug-in.
-    CANinterface &link = m_fixture->link();
-    link.setBusTarget(QStringLiteral("socketcan"), QStringLiteral("can0"));
+    CANinterface::Options options;
+    options.backlightPath = m_fixture->backlightFile();
+    CANinterface link(m_registry, options);
     QSignalSpy errors(&link, &CANinterface::errorSignal);
     link.connectCanBus();
     QCOMPARE(errors.size(), 1);
@@ -476,6 +479,56 @@ void tst_CanLink::connectFailsWithoutSocketCan()
     QCoreApplication::processEvents();
     QCOMPARE(errors.size(), 1);
     QCOMPARE(link.linkState(), CANinterface::LinkState::Offline);
+}
+
+// Both ways the connect step fails, through the device factory: each gives
+// one notification naming the plug-in, and the link stays without a device.
+void tst_CanLink::connectFailureIsNamed_data()
+{
+    QTest::addColumn<bool>("created");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("factory gives no device")
+        << false << QStringLiteral("Error creating device 'socketcan'")
+        << QStringLiteral("reason: 'No such plugin'");
+    QTest::newRow("device does not open") << true << QStringLiteral("Error 'socketcan'")
+                                          << QStringLiteral("Connection error: No such device");
+}
+
+void tst_CanLink::connectFailureIsNamed()
+{
+    QFETCH(bool, created);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+
+    QStringList calls;
+    CANinterface::Options options;
+    options.backlightPath = m_fixture->backlightFile();
+    options.createDevice = [&](const QString &plugin, const QString &interface,
+                               QString *error) -> QCanBusDevice * {
+        calls << plugin + QLatin1Char(' ') + interface;
+        if (!created) {
+            *error = QStringLiteral("No such plugin");
+            return nullptr;
+        }
+        auto *device = new MemoryCanDevice;
+        device->failOpens = 1;
+        return device;
+    };
+    // The bench's variables are start-up's business; the link takes its options.
+    qputenv("DISPLAY_CAN_PLUGIN", "virtualcan");
+    CANinterface link(m_registry, options);
+    qunsetenv("DISPLAY_CAN_PLUGIN");
+    QSignalSpy errors(&link, &CANinterface::errorSignal);
+
+    link.connectCanBus();
+    QCOMPARE(calls, QStringList {QStringLiteral("socketcan can0")});
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(), title);
+    QCOMPARE(errors.at(0).at(1).toString(), text);
+    QCOMPARE(link.linkState(), CANinterface::LinkState::Offline);
+    link.menuInteraction(417); // dropped without a device
 }
 
 QTEST_GUILESS_MAIN(tst_CanLink)

@@ -5,7 +5,10 @@
 //
 //   CanPeer peer(40001);                          // a port of your own range
 //   QVERIFY(peer.connect());
-//   link.setBusTarget("virtualcan", CanPeer::interfaceFor(40001));
+//   CANinterface::Options options;
+//   options.plugin = "virtualcan";
+//   options.interface = CanPeer::interfaceFor(40001);
+//   CANinterface link(registry, options);
 //   link.connectCanBus();
 //   peer.send(65, CanPeer::bytes({4, 15, 0, 1, 2, 2, 1, 0}));   // a menu message
 //   QVERIFY(peer.waitForFrame(CanPeer::bytes({4, 15, 0, 0, 0, 0, 0, 19})));

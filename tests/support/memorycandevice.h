@@ -2,8 +2,10 @@
 
 // MemoryCanDevice: a CAN bus device without a bus, for code that needs a
 // QCanBusDevice but no network: the fuzzer, benchmarks and the tests of write
-// failures. Received frames are handed in with receive(); written frames are
-// kept (or, with failWrites, refused with a write error as a real bus does).
+// and connection failures. Received frames are handed in with receive();
+// written frames are kept (or, with failWrites, refused with a write error as
+// a real bus does). With failOpens, that many connection attempts fail the way
+// SocketCAN fails on a missing interface.
 
 #include <QCanBusDevice>
 #include <QCanBusFrame>
@@ -13,6 +15,8 @@ class MemoryCanDevice : public QCanBusDevice
 {
 public:
     bool failWrites = false;
+    int failOpens = 0;
+    QString openError = QStringLiteral("No such device");
     bool keepWritten = true;
     QVector<QCanBusFrame> written;
 
@@ -35,6 +39,11 @@ public:
 protected:
     bool open() override
     {
+        if (failOpens > 0) {
+            --failOpens;
+            setError(openError, ConnectionError);
+            return false;
+        }
         setState(ConnectedState);
         return true;
     }
