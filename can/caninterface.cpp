@@ -39,6 +39,11 @@ CANinterface::CANinterface(Defines &registry, Options options, QObject *parent)
     connect(&m_keepAliveTimer, &QTimer::timeout, this, &CANinterface::keepAliveSlot);
     connect(&m_connectionTimeoutTimer, &QTimer::timeout, this,
             &CANinterface::canConnectionTimeoutSlot);
+    m_reconnectTimer.setSingleShot(true);
+    connect(&m_reconnectTimer, &QTimer::timeout, this, &CANinterface::connectStep);
+    m_connectingTimer.setSingleShot(true);
+    m_connectingTimer.setInterval(connectingTimeout);
+    connect(&m_connectingTimer, &QTimer::timeout, this, &CANinterface::connectingTimedOut);
 }
 
 CANinterface::~CANinterface()
@@ -97,13 +102,21 @@ void CANinterface::connectCanBus()
 {
     m_pluginName = m_options.plugin;
     m_interfaceName = m_options.interface;
+    m_recovering = true;
+    m_reconnectDelay = firstReconnectDelay;
+    connectStep();
+}
 
+// One connection attempt: a new device from the factory, connected.
+void CANinterface::connectStep()
+{
+    m_reconnectTimer.stop();
     QString errorText;
     QCanBusDevice *device = m_options.createDevice(m_pluginName, m_interfaceName, &errorText);
     if (!device) {
-        qCWarning(lcCan) << "cannot create device" << m_pluginName << m_interfaceName << errorText;
-        emit errorSignal(tr("Error creating device '%1'").arg(m_pluginName),
-                         tr("reason: '%1'").arg(errorText));
+        qCDebug(lcCan) << "cannot create device" << m_pluginName << m_interfaceName << errorText;
+        connectionAttemptFailed(tr("Error creating device '%1'").arg(m_pluginName),
+                                tr("reason: '%1'").arg(errorText));
         return;
     }
     attachDevice(device);
@@ -117,22 +130,99 @@ bool CANinterface::attachDevice(QCanBusDevice *device)
     connect(device, &QCanBusDevice::errorOccurred, this, &CANinterface::receiveError);
     connect(device, &QCanBusDevice::framesReceived, this, &CANinterface::checkMessages);
     connect(device, &QCanBusDevice::framesWritten, this, &CANinterface::framesWritten);
+    connect(device, &QCanBusDevice::stateChanged, this, &CANinterface::deviceStateChanged);
 
-    if (device->connectDevice()) {
+    m_connecting = true;
+    const bool connected = device->connectDevice();
+    m_connecting = false;
+    if (connected) {
         m_keepAliveTimer.start(keepAliveInterval);
         m_connectionTimeoutTimer.start(m_options.connectionTimeout);
+        if (device->state() != QCanBusDevice::ConnectedState)
+            m_connectingTimer.start();
+        m_outageReported = false;
+        m_reconnectDelay = firstReconnectDelay;
         qCInfo(lcCan) << "connected to" << m_pluginName << m_interfaceName;
         return true;
     }
 
     const QString errorText = device->errorString();
-    qCWarning(lcCan) << "cannot connect" << m_pluginName << m_interfaceName << errorText;
+    qCDebug(lcCan) << "cannot connect" << m_pluginName << m_interfaceName << errorText;
     // Discard the device before telling the UI, so the link is Offline by then.
     discardDevice();
     m_keepAliveTimer.stop();
     m_connectionTimeoutTimer.stop();
-    emit errorSignal(tr("Error '%1'").arg(m_pluginName), tr("Connection error: %1").arg(errorText));
+    connectionAttemptFailed(tr("Error '%1'").arg(m_pluginName),
+                            tr("Connection error: %1").arg(errorText));
     return false;
+}
+
+// The user hears of an outage once, at its first failed attempt; the attempts
+// after it go to the debug log only.
+void CANinterface::connectionAttemptFailed(const QString &title, const QString &text)
+{
+    if (!m_outageReported) {
+        m_outageReported = true;
+        qCWarning(lcCan).noquote() << title << text;
+        emit errorSignal(title, text);
+    } else {
+        qCDebug(lcCan).noquote() << "still no link:" << title << text;
+    }
+    scheduleReconnect();
+}
+
+void CANinterface::scheduleReconnect()
+{
+    if (!m_recovering)
+        return;
+    qCDebug(lcCan) << "next connection attempt in" << m_reconnectDelay << "ms";
+    m_reconnectTimer.start(m_reconnectDelay);
+    m_reconnectDelay = qMin(m_reconnectDelay * 2, longestReconnectDelay);
+}
+
+void CANinterface::deviceStateChanged(QCanBusDevice::CanBusDeviceState state)
+{
+    if (m_connecting)
+        return;
+    if (state == QCanBusDevice::ConnectedState) {
+        m_connectingTimer.stop();
+    } else if (state == QCanBusDevice::UnconnectedState) {
+        deviceLost(QStringLiteral("device left the connected state"));
+    }
+}
+
+void CANinterface::connectingTimedOut()
+{
+    if (!m_canDevice || m_canDevice->state() == QCanBusDevice::ConnectedState)
+        return;
+    QCanBusDevice *device = std::exchange(m_canDevice, nullptr);
+    device->disconnect(this);
+    device->deleteLater();
+    m_keepAliveTimer.stop();
+    m_connectionTimeoutTimer.stop();
+    connectionAttemptFailed(
+        tr("Error '%1'").arg(m_pluginName),
+        tr("Connection error: %1")
+            .arg(QStringLiteral("not connected after %1 ms").arg(connectingTimeout)));
+}
+
+// The device went away under a running link (the interface vanished, the bus
+// server's process ended): the link falls Offline and, when recovering, tries
+// again with a new device after the first pause.
+void CANinterface::deviceLost(const QString &reason)
+{
+    if (!m_canDevice)
+        return;
+    qCWarning(lcCan).noquote() << "link lost:" << reason;
+    // Called from the device's own signal: it is deleted once that returns.
+    QCanBusDevice *device = std::exchange(m_canDevice, nullptr);
+    device->disconnect(this);
+    device->deleteLater();
+    m_keepAliveTimer.stop();
+    m_connectionTimeoutTimer.stop();
+    m_connectingTimer.stop();
+    m_reconnectDelay = firstReconnectDelay;
+    scheduleReconnect();
 }
 
 void CANinterface::receiveError(QCanBusDevice::CanBusError error)
@@ -149,6 +239,8 @@ void CANinterface::receiveError(QCanBusDevice::CanBusError error)
         break;
     case QCanBusDevice::ConnectionError:
         qCWarning(lcCan).noquote() << "ConnectionError: " + text;
+        if (!m_connecting)
+            deviceLost(text);
         break;
     case QCanBusDevice::ConfigurationError:
         qCWarning(lcCan).noquote() << "ConfigurationError: " + text;

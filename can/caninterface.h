@@ -27,14 +27,22 @@ class CANinterface : public QObject
     Q_OBJECT
 
 public:
-    // Offline: no device (demo mode, failed connect step). Linked: the
-    // keep-alive runs and commands go out. Silent: after a write error,
-    // nothing is sent until the controller is heard again.
+    // Offline: no device (demo mode, before the connect step, while the link
+    // waits to try again after a failed attempt or a lost device). Linked: the
+    // keep-alive runs and commands go out. Silent: after a write error, nothing
+    // is sent until the controller is heard again.
     enum class LinkState { Offline, Linked, Silent };
     Q_ENUM(LinkState)
 
     static constexpr int keepAliveInterval = 250;
     static constexpr int connectionTimeout = 30000;
+    // Pause before the next connection attempt after a failed one or a lost
+    // device: doubled with every failed attempt up to the longest.
+    static constexpr int firstReconnectDelay = 500;
+    static constexpr int longestReconnectDelay = 5000;
+    // A device still not connected this long after connecting began counts as
+    // a failed attempt (virtualcan waits forever for a server that is gone).
+    static constexpr int connectingTimeout = 3000;
 
     // Creates a bus device for a plug-in and interface; on failure returns
     // none and fills in the reason.
@@ -60,7 +68,9 @@ public:
     ~CANinterface() override;
 
     // Creates the device for the plug-in and interface, connects it and starts
-    // supervision. Called once by start-up, and only outside demo mode.
+    // supervision. Called once by start-up, and only outside demo mode. From
+    // then on a failed attempt or a lost device is followed by new attempts,
+    // each with a new device from the factory, until the link is back.
     void connectCanBus();
 
     // For tests that change these while the link runs.
@@ -68,7 +78,8 @@ public:
     void setBacklightPath(const QString &path);
     // Takes ownership of an already created device, connects it and starts
     // supervision as the connect step does. Returns false (and discards the
-    // device) when it cannot be connected.
+    // device) when it cannot be connected. Without connectCanBus, a device
+    // handed in this way is not replaced when it fails.
     bool attachDevice(QCanBusDevice *device);
 
     LinkState linkState() const;
@@ -123,6 +134,12 @@ private:
     void emitStatus(const QByteArray &payload, int menuNo, int menuChanged, int securelevel);
     void writeBacklight(int brightness);
     void discardDevice();
+    void connectStep();
+    void connectionAttemptFailed(const QString &title, const QString &text);
+    void scheduleReconnect();
+    void deviceStateChanged(QCanBusDevice::CanBusDeviceState state);
+    void connectingTimedOut();
+    void deviceLost(const QString &reason);
 
     void sendMenuFrame(quint32 page, quint32 index);
     void sendScreensaverFrame();
@@ -147,6 +164,12 @@ private:
     ValueFormatter m_formatter;
     QTimer m_keepAliveTimer;
     QTimer m_connectionTimeoutTimer;
+    QTimer m_reconnectTimer;  // single shot: the next connection attempt
+    QTimer m_connectingTimer; // single shot: a device that never connects
+    int m_reconnectDelay = firstReconnectDelay;
+    bool m_recovering = false;     // set by connectCanBus: failures are followed by new attempts
+    bool m_connecting = false;     // inside connectDevice: its errors belong to the attempt
+    bool m_outageReported = false; // the user has been told of this outage
     int m_lastBacklight = 100;
 
     Options m_options;

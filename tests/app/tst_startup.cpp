@@ -30,6 +30,11 @@ void tst_Startup::loadsMainWindowWithoutWarnings()
     DisplayRuntime::Options options;
     options.startMixer = false;
     options.registryOverrides = QStringLiteral("demoMode=1");
+    int devicesCreated = 0;
+    options.can.createDevice = [&](const QString &, const QString &, QString *) {
+        ++devicesCreated;
+        return nullptr;
+    };
     DisplayRuntime runtime(options);
 
     QList<QQmlError> qmlErrors;
@@ -69,6 +74,9 @@ void tst_Startup::loadsMainWindowWithoutWarnings()
     // Demo mode never opens the bus.
     QCOMPARE(runtime.canInterface().linkState(), CANinterface::LinkState::Offline);
     QVERIFY(runtime.canInterface().pluginName().isEmpty());
+    // ... nor tries again later.
+    QTest::qWait(CANinterface::firstReconnectDelay * 2);
+    QCOMPARE(devicesCreated, 0);
 }
 
 // The bench's bus is chosen once, at start-up, from the environment.

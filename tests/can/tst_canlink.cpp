@@ -4,6 +4,7 @@
 #include "linkfixture.h"
 #include "memorycandevice.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -59,6 +60,9 @@ private slots:
     void connectFailsWithoutSocketCan();
     void connectFailureIsNamed_data();
     void connectFailureIsNamed();
+    void linkComesUpAfterFailedAttempts();
+    void lostDeviceIsReplaced_data();
+    void lostDeviceIsReplaced();
 
 private:
     QCanBusFrame controllerFrame(const Bytes &payload) const
@@ -529,6 +533,95 @@ void tst_CanLink::connectFailureIsNamed()
     QCOMPARE(errors.at(0).at(1).toString(), text);
     QCOMPARE(link.linkState(), CANinterface::LinkState::Offline);
     link.menuInteraction(417); // dropped without a device
+}
+
+// The interface appears only a while after start (usual at boot): the link
+// tries again with a new device until one opens, and tells the user once.
+void tst_CanLink::linkComesUpAfterFailedAttempts()
+{
+    int created = 0;
+    QPointer<MemoryCanDevice> newest;
+    CANinterface::Options options;
+    options.backlightPath = m_fixture->backlightFile();
+    options.createDevice = [&](const QString &, const QString &, QString *) -> QCanBusDevice * {
+        auto *device = new MemoryCanDevice;
+        device->failOpens = created++ < 2 ? 1 : 0;
+        newest = device;
+        return device;
+    };
+    CANinterface link(m_registry, options);
+    QSignalSpy errors(&link, &CANinterface::errorSignal);
+
+    link.connectCanBus();
+    QCOMPARE(link.linkState(), CANinterface::LinkState::Offline);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Error 'socketcan'"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(link.linkState(), CANinterface::LinkState::Linked, 10000);
+    QCOMPARE(created, 3);
+    QCOMPARE(errors.size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(newest && !newest->written.isEmpty(), 2000);
+    QCOMPARE(newest->written.constFirst().payload().toHex(' '), operationKeepAlive.toHex(' '));
+}
+
+// A device that goes away under a running link is replaced by a new one; the
+// user hears of it only if the first attempt to get the link back fails.
+// Once back, the link receives, keeps alive and supervises the controller as
+// after a normal start.
+void tst_CanLink::lostDeviceIsReplaced_data()
+{
+    QTest::addColumn<bool>("withError");
+    QTest::addColumn<int>("failedAttempts");
+
+    QTest::newRow("left the connected state, back at once") << false << 0;
+    QTest::newRow("connection error, back at once") << true << 0;
+    QTest::newRow("left the connected state, back at the second attempt") << false << 1;
+}
+
+void tst_CanLink::lostDeviceIsReplaced()
+{
+    QFETCH(bool, withError);
+    QFETCH(int, failedAttempts);
+
+    int created = 0;
+    QPointer<MemoryCanDevice> newest;
+    CANinterface::Options options;
+    options.backlightPath = m_fixture->backlightFile();
+    options.createDevice = [&](const QString &, const QString &, QString *) -> QCanBusDevice * {
+        auto *device = new MemoryCanDevice;
+        device->failOpens = created++ > 0 && created <= 1 + failedAttempts ? 1 : 0;
+        newest = device;
+        return device;
+    };
+    CANinterface link(m_registry, options);
+    QSignalSpy errors(&link, &CANinterface::errorSignal);
+    link.connectCanBus();
+    QCOMPARE(link.linkState(), CANinterface::LinkState::Linked);
+    QPointer<MemoryCanDevice> lost = newest;
+
+    if (withError)
+        lost->reportConnectionError();
+    else
+        lost->dropConnection();
+    QCOMPARE(link.linkState(), CANinterface::LinkState::Offline);
+
+    QTRY_COMPARE_WITH_TIMEOUT(link.linkState(), CANinterface::LinkState::Linked, 10000);
+    QCOMPARE(created, 2 + failedAttempts);
+    QCOMPARE(errors.size(), failedAttempts);
+    QTRY_VERIFY(lost.isNull()); // the old device is gone
+
+    // Reception and the keep-alive run on the new device...
+    newest->receive({controllerFrame(b({4, 15, 0, 0, 0, 0, 0, 0}))});
+    QCOMPARE(link.commandedPage(), 15);
+    QTRY_VERIFY_WITH_TIMEOUT(!newest->written.isEmpty(), 2000);
+    QCOMPARE(newest->written.constLast().payload().toHex(' '),
+             sealed({4, 15, 0, 0, 0, 0, 0}).toHex(' '));
+    // ... and so does the time-out supervision.
+    m_registry.setData(QStringLiteral("canTimeoutError"), 1);
+    link.setConnectionTimeout(200);
+    newest->receive({controllerFrame(b({9, 0, 0, 0, 0, 0, 0, 0}))});
+    QTRY_COMPARE_WITH_TIMEOUT(errors.size(), failedAttempts + 1, 5000);
+    QCOMPARE(errors.constLast().at(1).toString(), QStringLiteral("connection timeout"));
 }
 
 QTEST_GUILESS_MAIN(tst_CanLink)

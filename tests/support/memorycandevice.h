@@ -20,6 +20,11 @@ public:
     bool keepWritten = true;
     QVector<QCanBusFrame> written;
 
+    // The device going away under a running link, as a vanished interface or a
+    // virtualcan bus whose server ended: with or without an error report.
+    void dropConnection() { setState(UnconnectedState); }
+    void reportConnectionError() { setError(QStringLiteral("bus device gone"), ConnectionError); }
+
     // Delivers the frames as one burst, emitting framesReceived once.
     void receive(const QVector<QCanBusFrame> &frames) { enqueueReceivedFrames(frames); }
 
