@@ -32,6 +32,9 @@ CANinterface::CANinterface(Defines &registry, Options options, QObject *parent)
 {
     if (!m_options.createDevice)
         m_options.createDevice = defaultDeviceFactory;
+    if (!m_options.clock)
+        m_options.clock = &QDateTime::currentMSecsSinceEpoch;
+    m_statistics = LinkStatistics(now());
     m_lastMessageId = quint8(lookup(QStringLiteral("messageIDoperation")));
     m_keepAliveTimer.setInterval(keepAliveInterval);
     m_connectionTimeoutTimer.setInterval(m_options.connectionTimeout);
@@ -91,6 +94,26 @@ CANinterface::LinkState CANinterface::linkState() const
     return m_keepAliveTimer.isActive() ? LinkState::Linked : LinkState::Silent;
 }
 
+// Link states and the keep-alive spacing for the statistics. A keep-alive
+// interval is measured only within one Linked period.
+void CANinterface::noteLinkState()
+{
+    const LinkState state = linkState();
+    if (state != LinkState::Linked)
+        m_lastTransmission = -1;
+    m_statistics.recordState(LinkStatistics::State(int(state)), now());
+}
+
+void CANinterface::beginOutage()
+{
+    m_statistics.beginOutage(now());
+}
+
+QVariantMap CANinterface::statisticsSnapshot() const
+{
+    return m_statistics.snapshot();
+}
+
 quint32 CANinterface::lookup(const QString &key) const
 {
     return m_registry.value(key);
@@ -115,6 +138,8 @@ void CANinterface::connectStep()
     QCanBusDevice *device = m_options.createDevice(m_pluginName, m_interfaceName, &errorText);
     if (!device) {
         qCDebug(lcCan) << "cannot create device" << m_pluginName << m_interfaceName << errorText;
+        beginOutage();
+        m_statistics.recordConnectAttempt(false, now());
         connectionAttemptFailed(tr("Error creating device '%1'").arg(m_pluginName),
                                 tr("reason: '%1'").arg(errorText));
         return;
@@ -142,6 +167,8 @@ bool CANinterface::attachDevice(QCanBusDevice *device)
             m_connectingTimer.start();
         m_outageReported = false;
         m_reconnectDelay = firstReconnectDelay;
+        m_statistics.recordConnectAttempt(true, now());
+        noteLinkState();
         qCInfo(lcCan) << "connected to" << m_pluginName << m_interfaceName;
         return true;
     }
@@ -152,6 +179,9 @@ bool CANinterface::attachDevice(QCanBusDevice *device)
     discardDevice();
     m_keepAliveTimer.stop();
     m_connectionTimeoutTimer.stop();
+    beginOutage();
+    m_statistics.recordConnectAttempt(false, now());
+    noteLinkState();
     connectionAttemptFailed(tr("Error '%1'").arg(m_pluginName),
                             tr("Connection error: %1").arg(errorText));
     return false;
@@ -200,6 +230,8 @@ void CANinterface::connectingTimedOut()
     device->deleteLater();
     m_keepAliveTimer.stop();
     m_connectionTimeoutTimer.stop();
+    beginOutage();
+    noteLinkState();
     connectionAttemptFailed(
         tr("Error '%1'").arg(m_pluginName),
         tr("Connection error: %1")
@@ -221,6 +253,8 @@ void CANinterface::deviceLost(const QString &reason)
     m_keepAliveTimer.stop();
     m_connectionTimeoutTimer.stop();
     m_connectingTimer.stop();
+    beginOutage();
+    noteLinkState();
     m_reconnectDelay = firstReconnectDelay;
     scheduleReconnect();
 }
@@ -228,6 +262,7 @@ void CANinterface::deviceLost(const QString &reason)
 void CANinterface::receiveError(QCanBusDevice::CanBusError error)
 {
     const QString text = m_canDevice ? m_canDevice->errorString() : QString();
+    m_statistics.countBusError(int(error));
     switch (error) {
     case QCanBusDevice::ReadError:
         qCWarning(lcCan).noquote() << "ReadError: " + text;
@@ -236,6 +271,7 @@ void CANinterface::receiveError(QCanBusDevice::CanBusError error)
         qCWarning(lcCan).noquote() << "WriteError: " + text;
         // Silent until the controller is heard again.
         m_keepAliveTimer.stop();
+        noteLinkState();
         break;
     case QCanBusDevice::ConnectionError:
         qCWarning(lcCan).noquote() << "ConnectionError: " + text;
@@ -260,17 +296,22 @@ void CANinterface::framesWritten(qint64 framesCount)
 
 void CANinterface::keepAliveSlot()
 {
+    if (m_lastTransmission >= 0)
+        m_statistics.recordKeepAliveInterval(now() - m_lastTransmission);
+    m_keepAliveTick = true;
     if (m_commandedPage == lookup(QStringLiteral("operationMenu")))
         sendOperationCANmessage(0, 0);
     else if (m_commandedPage == lookup(QStringLiteral("screensaverMenu")))
         sendScreensaverFrame();
     else
         sendMenuFrame(m_commandedPage, m_requestedIndex);
+    m_keepAliveTick = false;
 }
 
 void CANinterface::canConnectionTimeoutSlot()
 {
     m_connectionTimeoutTimer.stop();
+    m_statistics.countTimeout();
     qCWarning(lcCan) << "no frame from the base controller for" << m_options.connectionTimeout
                      << "ms";
     if (lookup(QStringLiteral("canTimeoutError")) != 0)
@@ -291,18 +332,25 @@ void CANinterface::handleFrame(const QCanBusFrame &frame)
 {
     // Every message is 8 data bytes. Anything shorter (remote requests carry
     // none) is dropped before a field is read.
-    if (frame.frameType() != QCanBusFrame::DataFrame || frame.payload().size() < CanFrames::length)
+    if (frame.frameType() != QCanBusFrame::DataFrame ||
+        frame.payload().size() < CanFrames::length) {
+        m_statistics.countReceived(LinkStatistics::Received::Malformed);
         return;
+    }
 
     const quint32 id = frame.frameId();
     if (id == lookup(QStringLiteral("Basis_ADisplayTFT_CAN_ID"))) {
         handleControllerMessage(frame.payload());
         // Whatever the message: the controller is there.
         m_connectionTimeoutTimer.start(m_options.connectionTimeout);
-        if (!m_keepAliveTimer.isActive())
+        if (!m_keepAliveTimer.isActive()) {
             m_keepAliveTimer.start();
+            noteLinkState();
+        }
     } else if (id == lookup(QStringLiteral("Audiomodul_ADisplayTFT_CAN_ID"))) {
         handleAudioModuleMessage(frame.payload());
+    } else {
+        m_statistics.countReceived(LinkStatistics::Received::OtherIdentifier);
     }
 }
 
@@ -314,23 +362,31 @@ void CANinterface::handleControllerMessage(const QByteArray &payload)
     if (m_lastMessageId == lookup(QStringLiteral("messageIDoperation"))) {
         m_commandedPage = quint8(lookup(QStringLiteral("operationMenu")));
         m_language = bytes[6];
+        m_statistics.countReceived(LinkStatistics::Received::Operation);
         decodeOperationMessage(payload);
     } else if (m_lastMessageId == lookup(QStringLiteral("messageIDscreensaver"))) {
         m_commandedPage = quint8(lookup(QStringLiteral("screensaverMenu")));
         m_language = bytes[6];
+        m_statistics.countReceived(LinkStatistics::Received::Screensaver);
         emitStatus(payload, int(lookup(QStringLiteral("screensaverMenu"))), 0, 0);
     } else if (m_lastMessageId == lookup(QStringLiteral("messageIDmenu"))) {
         m_commandedPage = bytes[1];
         m_pendingChanges = bytes[3];
         m_securityLevel = bytes[4];
         m_language = bytes[6];
+        m_statistics.countReceived(LinkStatistics::Received::Menu);
         emitStatus(payload, bytes[1], bytes[3], bytes[4]);
     } else if (m_lastMessageId == lookup(QStringLiteral("messageIDvariableValue"))) {
+        m_statistics.countReceived(LinkStatistics::Received::VariableValue);
         decodeVariableValue(CanFrames::readU16(bytes + 1), CanFrames::readU32(bytes + 3));
     } else if (m_lastMessageId == lookup(QStringLiteral("messageEventlog1"))) {
+        m_statistics.countReceived(LinkStatistics::Received::Eventlog1);
         decodeEventlog1(payload);
     } else if (m_lastMessageId == lookup(QStringLiteral("messageEventlog2"))) {
+        m_statistics.countReceived(LinkStatistics::Received::Eventlog2);
         decodeEventlog2(payload);
+    } else {
+        m_statistics.countReceived(LinkStatistics::Received::OtherController);
     }
 }
 
@@ -338,13 +394,17 @@ void CANinterface::handleAudioModuleMessage(const QByteArray &payload)
 {
     const auto *bytes = reinterpret_cast<const uchar *>(payload.constData());
     if (bytes[0] == lookup(QStringLiteral("messageVoiceInfo"))) {
+        m_statistics.countReceived(LinkStatistics::Received::VoiceInfo);
         if (m_voice.handleInfo(bytes)) {
             qCInfo(lcCan) << "voice table transfer failed, asking for a re-send"
                           << m_voice.resendCount() << "of" << VoiceTable::maxResends;
             sendVoiceResendRequest();
         }
     } else if (bytes[0] == lookup(QStringLiteral("messageVoiceData"))) {
+        m_statistics.countReceived(LinkStatistics::Received::VoiceData);
         m_voice.storeData(bytes);
+    } else {
+        m_statistics.countReceived(LinkStatistics::Received::OtherAudio);
     }
 }
 
@@ -426,6 +486,11 @@ void CANinterface::decodeEventlog2(const QByteArray &payload)
 
 void CANinterface::sendCANmessage(int id, QByteArray writings)
 {
+    transmit(id, writings, LinkStatistics::Sent::Other);
+}
+
+void CANinterface::transmit(int id, const QByteArray &payload, LinkStatistics::Sent kind)
+{
     if (!m_canDevice)
         return;
     // Only base-format (11-bit) identifiers go on this bus.
@@ -433,14 +498,22 @@ void CANinterface::sendCANmessage(int id, QByteArray writings)
         return;
     if (m_keepAliveTimer.isActive())
         m_keepAliveTimer.start(keepAliveInterval);
-    m_canDevice->writeFrame(QCanBusFrame(quint32(id), writings.left(CanFrames::length)));
+    // The time the frame is handed over, before the device takes it.
+    const qint64 at = now();
+    if (m_canDevice->writeFrame(QCanBusFrame(quint32(id), payload.left(CanFrames::length)))) {
+        m_statistics.countSent(m_keepAliveTick ? LinkStatistics::Sent::KeepAlive : kind);
+        if (m_keepAliveTimer.isActive())
+            m_lastTransmission = at;
+    } else {
+        m_statistics.countWriteFailure();
+    }
 }
 
-void CANinterface::sendToController(const QByteArray &frame)
+void CANinterface::sendToController(const QByteArray &frame, LinkStatistics::Sent kind)
 {
     if (!m_keepAliveTimer.isActive())
         return;
-    sendCANmessage(int(lookup(QStringLiteral("ADisplayTFT_Basis_CAN_ID"))), frame);
+    transmit(int(lookup(QStringLiteral("ADisplayTFT_Basis_CAN_ID"))), frame, kind);
 }
 
 void CANinterface::sendOperationCANmessage(ushort variableID, ushort variableValue)
@@ -448,7 +521,8 @@ void CANinterface::sendOperationCANmessage(ushort variableID, ushort variableVal
     sendToController(CanFrames::operationFrame(quint8(lookup(QStringLiteral("messageIDoperation"))),
                                                quint8(lookup(QStringLiteral("operationMenu"))),
                                                quint8(lookup(QStringLiteral("operationIndex"))),
-                                               variableID, variableValue));
+                                               variableID, variableValue),
+                     LinkStatistics::Sent::Operation);
 }
 
 void CANinterface::sendScreensaverFrame()
@@ -456,27 +530,31 @@ void CANinterface::sendScreensaverFrame()
     sendToController(
         CanFrames::screensaverFrame(quint8(lookup(QStringLiteral("messageIDscreensaver"))),
                                     quint8(lookup(QStringLiteral("screensaverMenu"))),
-                                    quint8(lookup(QStringLiteral("screensaverIndex")))));
+                                    quint8(lookup(QStringLiteral("screensaverIndex")))),
+        LinkStatistics::Sent::Screensaver);
 }
 
 void CANinterface::sendMenuFrame(quint32 page, quint32 index)
 {
     sendToController(CanFrames::menuFrame(quint8(lookup(QStringLiteral("messageIDmenu"))),
-                                          quint8(page), quint8(index)));
+                                          quint8(page), quint8(index)),
+                     LinkStatistics::Sent::Menu);
 }
 
 void CANinterface::sendVariableFrame(quint32 identifier, quint32 value)
 {
-    sendToController(CanFrames::variableFrame(
-        quint8(lookup(QStringLiteral("messageIDvariableValue"))), quint16(identifier), value));
+    sendToController(
+        CanFrames::variableFrame(quint8(lookup(QStringLiteral("messageIDvariableValue"))),
+                                 quint16(identifier), value),
+        LinkStatistics::Sent::VariableValue);
 }
 
 void CANinterface::sendVoiceResendRequest()
 {
     if (!m_keepAliveTimer.isActive())
         return;
-    sendCANmessage(int(lookup(QStringLiteral("ADisplayTFT_Audiomodul_CAN_ID"))),
-                   CanFrames::voiceResendRequest());
+    transmit(int(lookup(QStringLiteral("ADisplayTFT_Audiomodul_CAN_ID"))),
+             CanFrames::voiceResendRequest(), LinkStatistics::Sent::VoiceResend);
 }
 
 void CANinterface::requestPageChangeCAN(uint nextPage, int index)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "linkstatistics.h"
 #include "valueformatter.h"
 #include "voicetable.h"
 
 #include <QByteArray>
 #include <QCanBusDevice>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -61,6 +63,8 @@ public:
         QString backlightPath = defaultBacklightPath();
         // Qt's CAN bus registry.
         DeviceFactory createDevice = defaultDeviceFactory;
+        // Wall-clock time in ms since the epoch, for the link statistics.
+        std::function<qint64()> clock = &QDateTime::currentMSecsSinceEpoch;
     };
 
     explicit CANinterface(Defines &registry, QObject *parent = nullptr);
@@ -89,6 +93,7 @@ public:
     int requestedIndex() const { return m_requestedIndex; }
     int lastBacklight() const { return m_lastBacklight; }
     const VoiceTable &voiceTable() const { return m_voice; }
+    const LinkStatistics &statistics() const { return m_statistics; }
 
     static QString defaultBacklightPath();
     static QCanBusDevice *defaultDeviceFactory(const QString &plugin, const QString &interface,
@@ -122,6 +127,8 @@ public:
     Q_INVOKABLE void requestPageChangeCAN(uint nextPage, int index);
     Q_INVOKABLE void menuInteraction(uint variableID);
     Q_INVOKABLE void setServiceCode(uint variableID, QString serviceCodeStr);
+    // The link statistics as plain values (LinkStatistics::snapshot).
+    Q_INVOKABLE QVariantMap statisticsSnapshot() const;
 
 private:
     void handleFrame(const QCanBusFrame &frame);
@@ -145,7 +152,11 @@ private:
     void sendScreensaverFrame();
     void sendVariableFrame(quint32 identifier, quint32 value);
     void sendVoiceResendRequest();
-    void sendToController(const QByteArray &frame);
+    void sendToController(const QByteArray &frame, LinkStatistics::Sent kind);
+    void transmit(int id, const QByteArray &payload, LinkStatistics::Sent kind);
+    qint64 now() const { return m_options.clock(); }
+    void noteLinkState();
+    void beginOutage();
     quint32 lookup(const QString &key) const;
 
     Defines &m_registry;
@@ -173,4 +184,7 @@ private:
     int m_lastBacklight = 100;
 
     Options m_options;
+    LinkStatistics m_statistics;
+    qint64 m_lastTransmission = -1; // when the last frame went out while Linked
+    bool m_keepAliveTick = false;   // the frame being sent is the keep-alive
 };

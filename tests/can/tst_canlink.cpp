@@ -63,6 +63,9 @@ private slots:
     void linkComesUpAfterFailedAttempts();
     void lostDeviceIsReplaced_data();
     void lostDeviceIsReplaced();
+    void statisticsCountFramesByKind();
+    void statisticsFollowOutagesOnTheClock();
+    void statisticsTimeTheKeepAlive();
 
 private:
     QCanBusFrame controllerFrame(const Bytes &payload) const
@@ -622,6 +625,132 @@ void tst_CanLink::lostDeviceIsReplaced()
     newest->receive({controllerFrame(b({9, 0, 0, 0, 0, 0, 0, 0}))});
     QTRY_COMPARE_WITH_TIMEOUT(errors.size(), failedAttempts + 1, 5000);
     QCOMPARE(errors.constLast().at(1).toString(), QStringLiteral("connection timeout"));
+}
+
+// Frames of every kind from the peer, and commands of the UI, in the link's
+// counters and in the snapshot the UI reads.
+void tst_CanLink::statisticsCountFramesByKind()
+{
+    QVERIFY(m_fixture->connect(*m_peer));
+    CANinterface &link = m_fixture->link();
+    const quint32 controller = m_registry.value(QStringLiteral("Basis_ADisplayTFT_CAN_ID"));
+    m_peer->send(controller, b({4, 15, 0, 0, 0, 0, 0, 0}));
+    m_peer->send(controller, b({5, 1, 161, 0, 0, 0, 7, 0}));
+    m_peer->send(controller, b({6, 3, 8, 5, 0x2A, 0x2F, 0, 42}));
+    m_peer->send(controller, b({7, 3, 12, 7, 0, 0, 0, 1}));
+    m_peer->send(controller, b({3, 0, 0, 0, 0, 0, 0, 0}));
+    m_peer->send(controller, b({2, 0, 0, 0, 0, 0, 0, 0}));
+    m_peer->send(controller, b({9, 0, 0, 0, 0, 0, 0, 0}));
+    m_peer->send(controller, b({4, 15, 0, 1, 2, 2, 1}));
+    m_peer->send(99, b({4, 15, 0, 0, 0, 0, 0, 0}));
+    m_peer->send(16, b({70, 0, 0, 0, 0, 0, 0, 0}));
+    m_peer->send(16, b({99, 0, 0, 0, 0, 0, 0, 0}));
+    QVERIFY(m_fixture->fromController(*m_peer, b({5, 0, 7, 0, 0, 0, 1, 0}), 1));
+
+    using R = LinkStatistics::Received;
+    const LinkStatistics &stats = link.statistics();
+    const QVector<QPair<R, int>> expected = {
+        {R::Menu, 1},
+        {R::VariableValue, 2},
+        {R::Eventlog1, 1},
+        {R::Eventlog2, 1},
+        {R::Screensaver, 1},
+        {R::Operation, 1},
+        {R::OtherController, 1},
+        {R::Malformed, 1},
+        {R::OtherIdentifier, 1},
+        {R::VoiceData, 1},
+        {R::OtherAudio, 1},
+        {R::VoiceInfo, 0},
+    };
+    for (const auto &[kind, count] : expected)
+        QVERIFY2(stats.received(kind) == quint64(count), LinkStatistics::name(kind));
+    QCOMPARE(stats.receivedTotal(), quint64(12));
+
+    m_peer->clear();
+    link.menuInteraction(417);
+    link.requestPageChangeCAN(15, 2);
+    QVERIFY(m_peer->waitForFrame(sealed({4, 15, 2, 0, 0, 0, 0})));
+    QCOMPARE(stats.sent(LinkStatistics::Sent::VariableValue), quint64(1));
+    QCOMPARE(stats.sent(LinkStatistics::Sent::Menu), quint64(1));
+    QVERIFY(stats.sent(LinkStatistics::Sent::KeepAlive) >= 1);
+    QCOMPARE(stats.connectAttempts(), quint64(1));
+
+    const QVariantMap snapshot = link.statisticsSnapshot();
+    QCOMPARE(
+        snapshot.value(QStringLiteral("received")).toMap().value(QStringLiteral("menu")).toInt(),
+        1);
+    QCOMPARE(snapshot.value(QStringLiteral("state")).toString(), QStringLiteral("Linked"));
+}
+
+// Link states and outages carry the times of the link's clock: up at 1000,
+// the device lost at 5000, a failed attempt at 5500, back at 6500.
+void tst_CanLink::statisticsFollowOutagesOnTheClock()
+{
+    qint64 clock = 0;
+    int created = 0;
+    QPointer<MemoryCanDevice> newest;
+    CANinterface::Options options;
+    options.backlightPath = m_fixture->backlightFile();
+    options.clock = [&] { return clock; };
+    options.createDevice = [&](const QString &, const QString &, QString *) -> QCanBusDevice * {
+        ++created;
+        clock = created == 1 ? 1000 : created == 2 ? 5500 : 6500;
+        auto *device = new MemoryCanDevice;
+        device->failOpens = created == 2 ? 1 : 0;
+        newest = device;
+        return device;
+    };
+    CANinterface link(m_registry, options);
+    link.connectCanBus();
+    clock = 5000;
+    newest->dropConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(link.linkState(), CANinterface::LinkState::Linked, 10000);
+
+    const LinkStatistics &stats = link.statistics();
+    QCOMPARE(stats.startedAt(), 0);
+    QCOMPARE(stats.connectAttempts(), quint64(3));
+    QCOMPARE(stats.failedConnectAttempts(), quint64(1));
+    QCOMPARE(stats.busErrors(QCanBusDevice::ConnectionError), quint64(1));
+    QCOMPARE(stats.outageCount(), quint64(1));
+    QVERIFY(!stats.outageRunning());
+    const LinkStatistics::Outage outage = stats.outages().constFirst();
+    QCOMPARE(outage.begin, 5000);
+    QCOMPARE(outage.end, 6500);
+    QCOMPARE(outage.failedAttempts, 1);
+
+    QStringList changes;
+    for (const LinkStatistics::StateChange &change : stats.stateChanges())
+        changes << QStringLiteral("%1 %2").arg(LinkStatistics::name(change.state)).arg(change.at);
+    QCOMPARE(changes, QStringList({"Linked 1000", "Offline 5000", "Linked 6500"}));
+}
+
+// The keep-alive spacing as the link's clock sees it: the test clock moves on
+// by a step with every frame written, so each interval is one step.
+void tst_CanLink::statisticsTimeTheKeepAlive()
+{
+    const QVector<qint64> steps = {250, 250, 251, 250, 900, 250, 260, 250, 250, 250};
+    qint64 clock = 0;
+    int writes = 0;
+    CANinterface::Options options;
+    options.backlightPath = m_fixture->backlightFile();
+    options.clock = [&] { return clock; };
+    options.createDevice = [&](const QString &, const QString &, QString *) -> QCanBusDevice * {
+        auto *device = new MemoryCanDevice;
+        device->onWrite = [&](const QCanBusFrame &) { clock += steps.at(writes++ % steps.size()); };
+        return device;
+    };
+    CANinterface link(m_registry, options);
+    link.connectCanBus();
+    QTRY_VERIFY_WITH_TIMEOUT(writes >= 11, 10000);
+
+    const LinkStatistics &stats = link.statistics();
+    const LinkStatistics::IntervalHistogram &keepAlive = stats.keepAliveIntervals();
+    QCOMPARE(stats.sent(LinkStatistics::Sent::KeepAlive), quint64(writes));
+    QCOMPARE(keepAlive.count(), quint64(writes - 1));
+    QCOMPARE(keepAlive.percentile(0.5), 250);
+    QCOMPARE(keepAlive.percentile(0.99), 900);
+    QCOMPARE(keepAlive.largest(), 900);
 }
 
 QTEST_GUILESS_MAIN(tst_CanLink)

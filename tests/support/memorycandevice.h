@@ -11,6 +11,8 @@
 #include <QCanBusFrame>
 #include <QVector>
 
+#include <functional>
+
 class MemoryCanDevice : public QCanBusDevice
 {
 public:
@@ -19,6 +21,8 @@ public:
     QString openError = QStringLiteral("No such device");
     bool keepWritten = true;
     QVector<QCanBusFrame> written;
+    // Called with every frame written, e.g. to move a test clock on.
+    std::function<void(const QCanBusFrame &)> onWrite;
 
     // The device going away under a running link, as a vanished interface or a
     // virtualcan bus whose server ended: with or without an error report.
@@ -36,6 +40,8 @@ public:
         }
         if (keepWritten)
             written.append(frame);
+        if (onWrite)
+            onWrite(frame);
         return true;
     }
 
