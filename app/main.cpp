@@ -1,11 +1,19 @@
 #include "displayruntime.h"
+#include "systemdnotifier.h"
 
 #include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
 
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
+    // Silent unless started by systemd with Type=notify.
+    SystemdNotifier notifier(SystemdNotifier::optionsFromEnvironment());
     DisplayRuntime runtime(DisplayRuntime::optionsFromEnvironment());
-    runtime.load();
+    if (runtime.load()) {
+        const QList<QObject *> roots = runtime.engine().rootObjects();
+        notifier.notifyReadyOnFirstFrame(qobject_cast<QQuickWindow *>(roots.constFirst()));
+    }
     return app.exec();
 }

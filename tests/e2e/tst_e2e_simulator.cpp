@@ -3,6 +3,7 @@
 // Both sides hold their own codec and their own identifier numbers, so a
 // mistake on either side shows up here as a wrong answer.
 
+#include "builtprogram.h"
 #include "canpeer.h"
 #include "linkfixture.h"
 
@@ -72,14 +73,15 @@ void TestE2eSimulator::init()
     m_fx->events.clear();
     m_sim = std::make_unique<QProcess>();
     m_sim->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_sim->start(QStringLiteral(BED_SIMULATOR),
-                 {QStringLiteral("--interface"), CanPeer::interfaceFor(port),
-                  QStringLiteral("--log"),
-                  m_dir.filePath(QStringLiteral("%1.log").arg(QTest::currentTestFunction())),
-                  QStringLiteral("--quiet")});
+    startBuiltProgram(*m_sim, QStringLiteral(BED_SIMULATOR),
+                      {QStringLiteral("--interface"), CanPeer::interfaceFor(port),
+                       QStringLiteral("--log"),
+                       m_dir.filePath(QStringLiteral("%1.log").arg(QTest::currentTestFunction())),
+                       QStringLiteral("--quiet")});
     QVERIFY(m_sim->waitForStarted());
     // The bed's first word: the operation message.
-    QTRY_VERIFY_WITH_TIMEOUT(m_fx->events.contains(QStringLiteral("menu 0 0 0 1")), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_fx->events.contains(QStringLiteral("menu 0 0 0 1")),
+                             timeLimit(5000));
     m_fx->events.clear();
     m_bus.clear();
 }
@@ -88,7 +90,7 @@ void TestE2eSimulator::cleanup()
 {
     if (m_sim->state() != QProcess::NotRunning)
         m_sim->write("quit\n");
-    if (!m_sim->waitForFinished(3000))
+    if (!m_sim->waitForFinished(timeLimit(3000)))
         m_sim->kill();
     m_sim->waitForFinished();
     // Back to the operation page for the next bed.
@@ -376,11 +378,11 @@ void TestE2eSimulator::replaySendsTheBedsFramesOfALog()
 
     m_bus.clear();
     QProcess player;
-    player.start(QStringLiteral(BED_SIMULATOR),
-                 {QStringLiteral("--interface"), CanPeer::interfaceFor(port),
-                  QStringLiteral("--no-log"), QStringLiteral("--quiet"), QStringLiteral("--replay"),
-                  path});
-    QVERIFY(player.waitForFinished(5000));
+    startBuiltProgram(player, QStringLiteral(BED_SIMULATOR),
+                      {QStringLiteral("--interface"), CanPeer::interfaceFor(port),
+                       QStringLiteral("--no-log"), QStringLiteral("--quiet"),
+                       QStringLiteral("--replay"), path});
+    QVERIFY(player.waitForFinished(timeLimit(5000)));
     QCOMPARE(player.exitCode(), 0);
 
     QVERIFY(expect(QStringLiteral("menu 9 0 0 1")));

@@ -1,3 +1,4 @@
+#include "builtprogram.h"
 #include "usbstoragemedialistmodel.h"
 
 #include <QProcess>
@@ -21,8 +22,8 @@ int tst_MediaTagWriter::run(const QStringList &arguments)
 {
     QProcess tool;
     tool.setProcessChannelMode(QProcess::ForwardedChannels);
-    tool.start(QStringLiteral(MEDIA_TAG_WRITER), arguments);
-    if (!tool.waitForFinished(10000) || tool.exitStatus() != QProcess::NormalExit)
+    startBuiltProgram(tool, QStringLiteral(MEDIA_TAG_WRITER), arguments);
+    if (!tool.waitForFinished(timeLimit(10000)) || tool.exitStatus() != QProcess::NormalExit)
         return -1;
     return tool.exitCode();
 }

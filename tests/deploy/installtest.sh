@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Installs the build tree into a temporary root (DESTDIR, prefix /usr) as the
+# package does, checks that every file lands where the program and systemd
+# look for it, verifies both units with systemd-analyze against that root, and
+# starts the installed program through its link in /usr/bin (tst_programstart
+# under Xvfb: READY=1 on the notify socket, a screenshot).
+#   installtest.sh BUILD_DIR PROGRAMSTART_TEST [EMULATOR]
+set -euo pipefail
+build="$1"
+programstart="$2"
+emulator="${3:-}"
+root="$(mktemp -d)"
+trap 'rm -rf "$root"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# systemd-analyze verify resolves every unit it meets from the root: the
+# machine's own units go there first.
+mkdir -p "$root/usr/lib/systemd/system"
+cp -a /usr/lib/systemd/system/. "$root/usr/lib/systemd/system/"
+DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+
+lib="$root/usr/lib/brevanto-display"
+[[ -x "$lib/brevanto-display" && ! -L "$lib/brevanto-display" ]] || fail "program not in /usr/lib/brevanto-display"
+[[ -s "$lib/i18n/translating-qml_de.qm" ]] || fail "German translation not in /usr/lib/brevanto-display/i18n"
+[[ -L "$root/usr/bin/brevanto-display" ]] || fail "no link /usr/bin/brevanto-display"
+[[ "$(readlink -f "$root/usr/bin/brevanto-display")" == "$(readlink -f "$lib/brevanto-display")" ]] ||
+    fail "/usr/bin/brevanto-display does not lead to the program"
+units="$root/usr/lib/systemd/system"
+for file in "$units/brevanto-display.service" "$units/brevanto-display-mark-good.service" \
+    "$root/etc/default/brevanto-display" "$root/etc/brevanto-display/eglfs-kms.json" \
+    "$root/usr/share/doc/brevanto-display/examples/80-can0.network"; do
+    [[ -s "$file" ]] || fail "missing ${file#"$root"}"
+done
+
+# A missing bus must never stop the UI: can0 is wanted, not required.
+service="$units/brevanto-display.service"
+grep -Eq '^(Requires|BindsTo|Requisite|PartOf)=.*(can0|dbus)' "$service" &&
+    fail "the display must not require can0 or D-Bus"
+grep -q '^Wants=.*sys-subsystem-net-devices-can0.device' "$service" || fail "can0 not wanted"
+grep -q '^Type=notify$' "$service" || fail "not Type=notify"
+grep -q '^Restart=always$' "$service" || fail "not Restart=always"
+# The environment file leaves the program's production defaults alone.
+grep -Eq '^(DISPLAY_|QT_QUICK_BACKEND=)' "$root/etc/default/brevanto-display" &&
+    fail "the environment file changes the program's defaults"
+
+# A stand-in for rauc, which only the board has.
+if [[ ! -e "$root/usr/bin/rauc" ]]; then
+    printf '#!/bin/sh\nexit 0\n' >"$root/usr/bin/rauc"
+    chmod +x "$root/usr/bin/rauc"
+fi
+# verify exits 0 on warnings too: any message is a failure.
+messages="$(systemd-analyze verify --root="$root" "$units/brevanto-display.service" \
+    "$units/brevanto-display-mark-good.service" 2>&1)" || fail "systemd-analyze verify: $messages"
+[[ -z "$messages" ]] || fail "systemd-analyze verify: $messages"
+
+# The installed program, started through its link.
+export DISPLAY_PROGRAM_UNDER_TEST="$root/usr/bin/brevanto-display"
+export DISPLAY_SCREENSHOT_NAME="installed-start"
+xvfb-run -a -s "-screen 0 1280x800x24" $emulator "$programstart"

@@ -1,0 +1,86 @@
+// The display program started as systemd starts it, in demo mode on the X
+// server the test runs under: it must report READY=1 on the notify socket
+// once its first frame is on the screen, and that frame must show the UI.
+// The program is the built one (DISPLAY_PROGRAM), or the one named in
+// DISPLAY_PROGRAM_UNDER_TEST (the installed copy); in a cross-build it runs
+// through the emulator. The screen is saved as
+// <build>/screenshots/<DISPLAY_SCREENSHOT_NAME, default program-start>.png.
+
+#include "builtprogram.h"
+#include "notifyreceiver.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_ProgramStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readyAtFirstFrameInDemoMode();
+};
+
+void tst_ProgramStart::readyAtFirstFrameInDemoMode()
+{
+    const QString program = qEnvironmentVariableIsSet("DISPLAY_PROGRAM_UNDER_TEST")
+                                ? qEnvironmentVariable("DISPLAY_PROGRAM_UNDER_TEST")
+                                : QStringLiteral(DISPLAY_PROGRAM);
+    QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    NotifyReceiver notify(dir.filePath(QStringLiteral("notify")));
+    QVERIFY(notify.isValid());
+
+    QProcess display;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY_REGISTRY"), QStringLiteral("demoMode=1"));
+    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("NOTIFY_SOCKET"), notify.name());
+    env.insert(QStringLiteral("WATCHDOG_USEC"), QStringLiteral("2000000"));
+    env.insert(QStringLiteral("DISPLAY_NO_REBOOT"), QStringLiteral("1"));
+    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
+    display.setProcessEnvironment(env);
+    display.setProcessChannelMode(QProcess::ForwardedChannels);
+    startBuiltProgram(display, program);
+    QVERIFY(display.waitForStarted());
+    const auto stop = qScopeGuard([&display] {
+        display.kill();
+        display.waitForFinished();
+    });
+
+    QTRY_VERIFY_WITH_TIMEOUT(notify.received().contains("READY=1") ||
+                                 display.state() == QProcess::NotRunning,
+                             timeLimit(30000));
+    QVERIFY2(display.state() == QProcess::Running, "the program ended before it was ready");
+    QCOMPARE(notify.received().constFirst(), QByteArray("READY=1"));
+    // The heartbeat follows at half the watchdog interval.
+    QTRY_VERIFY_WITH_TIMEOUT(notify.received().contains("WATCHDOG=1"), timeLimit(5000));
+
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+        QImage::Format_RGB32);
+    QCOMPARE(screen.size(), QSize(1280, 800));
+    const QString shots = QStringLiteral(DISPLAY_SCREENSHOT_DIR);
+    QDir().mkpath(shots);
+    const QString name = qEnvironmentVariable("DISPLAY_SCREENSHOT_NAME", "program-start");
+    QVERIFY(screen.save(QStringLiteral("%1/%2.png").arg(shots, name)));
+
+    // The UI, not an empty window: the demo's operation page has its
+    // background picture, buttons and text.
+    QSet<QRgb> colours;
+    for (int y = 0; y < screen.height(); y += 8) {
+        for (int x = 0; x < screen.width(); x += 8)
+            colours.insert(screen.pixel(x, y));
+    }
+    QVERIFY2(colours.size() > 20, qPrintable(QString::number(colours.size())));
+}
+
+QTEST_MAIN(tst_ProgramStart)
+#include "tst_programstart.moc"
