@@ -134,7 +134,8 @@ void tst_SystemdNotifier::heartbeatStopsWhileGuiThreadBlocks()
     QCOMPARE(receiver.take(), QByteArrayList());
 
     // Back in the event loop, the heartbeat goes on.
-    QTRY_VERIFY(receiver.take().contains("WATCHDOG=1"));
+    const int before = receiver.received().count("WATCHDOG=1");
+    QTRY_VERIFY(receiver.received().count("WATCHDOG=1") > before);
 }
 
 QTEST_MAIN(tst_SystemdNotifier)

@@ -64,22 +64,29 @@ void tst_ProgramStart::readyAtFirstFrameInDemoMode()
     // The heartbeat follows at half the watchdog interval.
     QTRY_VERIFY_WITH_TIMEOUT(notify.received().contains("WATCHDOG=1"), timeLimit(5000));
 
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
-        QImage::Format_RGB32);
-    QCOMPARE(screen.size(), QSize(1280, 800));
+    // The UI, not an empty window: the demo's operation page has its
+    // background picture, buttons and text. Pictures are decoded after the
+    // first frame, so the screen may take a few more frames to fill.
+    const auto grabScreen = [] {
+        return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+            QImage::Format_RGB32);
+    };
+    const auto colourCount = [](const QImage &image) {
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 8) {
+            for (int x = 0; x < image.width(); x += 8)
+                colours.insert(image.pixel(x, y));
+        }
+        return colours.size();
+    };
+    QImage screen;
+    QTest::qWaitFor([&] { return colourCount(screen = grabScreen()) > 20; }, timeLimit(5000));
     const QString shots = QStringLiteral(DISPLAY_SCREENSHOT_DIR);
     QDir().mkpath(shots);
     const QString name = qEnvironmentVariable("DISPLAY_SCREENSHOT_NAME", "program-start");
     QVERIFY(screen.save(QStringLiteral("%1/%2.png").arg(shots, name)));
-
-    // The UI, not an empty window: the demo's operation page has its
-    // background picture, buttons and text.
-    QSet<QRgb> colours;
-    for (int y = 0; y < screen.height(); y += 8) {
-        for (int x = 0; x < screen.width(); x += 8)
-            colours.insert(screen.pixel(x, y));
-    }
-    QVERIFY2(colours.size() > 20, qPrintable(QString::number(colours.size())));
+    QCOMPARE(screen.size(), QSize(1280, 800));
+    QVERIFY2(colourCount(screen) > 20, "the screen shows no UI");
 }
 
 QTEST_MAIN(tst_ProgramStart)
