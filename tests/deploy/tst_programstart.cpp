@@ -47,6 +47,11 @@ void tst_ProgramStart::readyAtFirstFrameInDemoMode()
     env.insert(QStringLiteral("WATCHDOG_USEC"), QStringLiteral("2000000"));
     env.insert(QStringLiteral("DISPLAY_NO_REBOOT"), QStringLiteral("1"));
     env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
+#ifdef DISPLAY_TEST_EMULATOR
+    // GStreamer would start its plug-in scanner, a program of the board's
+    // architecture, without the emulator: scan in the process instead.
+    env.insert(QStringLiteral("GST_REGISTRY_FORK"), QStringLiteral("no"));
+#endif
     display.setProcessEnvironment(env);
     display.setProcessChannelMode(QProcess::ForwardedChannels);
     startBuiltProgram(display, program);
