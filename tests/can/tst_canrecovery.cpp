@@ -4,6 +4,7 @@
 // when the bench simulator is restarted. This program keeps to its own port,
 // so that the link's process has no bus server of another port.
 
+#include "builtprogram.h"
 #include "caninterface.h"
 #include "canpeer.h"
 #include "defines.h"
@@ -29,8 +30,8 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.canbus*=false"));
         m_process.setProcessEnvironment(env);
-        m_process.start(QStringLiteral(CAN_TEST_PEER), {QString::number(busPort)});
-        return m_process.waitForStarted(10000) && waitForLine("ready", 10000);
+        startBuiltProgram(m_process, QStringLiteral(CAN_TEST_PEER), {QString::number(busPort)});
+        return m_process.waitForStarted(timeLimit(10000)) && waitForLine("ready", timeLimit(10000));
     }
 
     void stop()
@@ -81,7 +82,7 @@ void tst_CanRecovery::keepAliveReachesRestartedPeer()
     CANinterface link(registry, options);
     QSignalSpy errors(&link, &CANinterface::errorSignal);
     link.connectCanBus();
-    QVERIFY(first->waitForLine(keepAlive, 5000));
+    QVERIFY(first->waitForLine(keepAlive, timeLimit(5000)));
 
     // The peer ends and a new one starts at once on the same port.
     first.reset();
@@ -89,7 +90,8 @@ void tst_CanRecovery::keepAliveReachesRestartedPeer()
     QVERIFY(second.start());
     QElapsedTimer sinceStart;
     sinceStart.start();
-    QVERIFY2(second.waitForLine(keepAlive, 2000),
+    // (Natively 2 s; under emulation both sides run that much slower.)
+    QVERIFY2(second.waitForLine(keepAlive, timeLimit(2000)),
              qPrintable(QStringLiteral("no keep-alive %1 ms after the peer's start")
                             .arg(sinceStart.elapsed())));
     QCOMPARE(link.linkState(), CANinterface::LinkState::Linked);
