@@ -4,7 +4,7 @@
 #include "defines.h"
 #include "eventlogmessage.h"
 #include "operationmessage.h"
-#include "sharedconstants.h"
+#include "softwareversion.h"
 
 #include <QCanBus>
 #include <QCanBusFrame>
@@ -25,7 +25,7 @@ CANinterface::CANinterface(Defines &registry, QObject *parent)
 CANinterface::CANinterface(Defines &registry, Options options, QObject *parent)
     : QObject(parent)
     , m_registry(registry)
-    , m_formatter(registry, m_voice, softwareVersion)
+    , m_formatter(registry, m_voice, Software::version)
     , m_keepAliveTimer(this)
     , m_connectionTimeoutTimer(this)
     , m_options(std::move(options))

@@ -13,7 +13,7 @@ if(NOT EXISTS ${_roboto})
 endif()
 configure_file(${_roboto} ${CMAKE_CURRENT_BINARY_DIR}/fonts/Roboto/Roboto-Regular.ttf COPYONLY)
 
-# The pictures drawn by tools/artwork are the only source of their names: a
+# The pictures drawn by artwork/ are the only source of their names: a
 # stray copy under qml/ would otherwise shadow the drawn one in the resources.
 set(_generated_aliases "")
 foreach(_image IN LISTS DISPLAY_GENERATED_IMAGES)
@@ -22,7 +22,7 @@ foreach(_image IN LISTS DISPLAY_GENERATED_IMAGES)
 endforeach()
 foreach(_alias IN LISTS _generated_aliases)
     if(_alias IN_LIST _qml_files)
-        message(WARNING "qml/${_alias} is drawn by tools/artwork; the copy under qml/ is ignored")
+        message(WARNING "qml/${_alias} is drawn by artwork/; the copy under qml/ is ignored")
         list(REMOVE_ITEM _qml_files ${_alias})
     endif()
 endforeach()
@@ -32,7 +32,7 @@ foreach(_file IN LISTS _qml_files)
     string(APPEND _qrc_body "        <file alias=\"${_file}\">${_qml_dir}/${_file}</file>\n")
 endforeach()
 string(APPEND _qrc_body "        <file alias=\"fonts/Roboto/Roboto-Regular.ttf\">${CMAKE_CURRENT_BINARY_DIR}/fonts/Roboto/Roboto-Regular.ttf</file>\n")
-# Pictures drawn by tools/artwork at build time. rcc depends on each of them,
+# Pictures drawn by artwork/ at build time. rcc depends on each of them,
 # so the resources are rebuilt whenever a picture is drawn anew.
 foreach(_image IN LISTS DISPLAY_GENERATED_IMAGES)
     file(RELATIVE_PATH _alias ${DISPLAY_GENERATED_IMAGES_DIR} ${_image})

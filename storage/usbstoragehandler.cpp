@@ -1,7 +1,7 @@
 #include "usbstoragehandler.h"
 
 #include "mountpoint.h"
-#include "sharedconstants.h"
+#include "storagelayout.h"
 #include "storagedbus.h"
 #include "storagelogging.h"
 
@@ -155,7 +155,8 @@ void UsbStorageHandler::checkStorage(bool added, const QStorageInfo &storage,
         refuse(root, MountPointUnreadable);
         return;
     }
-    if (!QFileInfo::exists(root + mediaFolder) && !QFileInfo::exists(root + updateFolder)) {
+    if (!QFileInfo::exists(root + Stick::mediaFolder) &&
+        !QFileInfo::exists(root + Stick::updateFolder)) {
         refuse(root, NoMediaOrUpdateFolder);
         return;
     }

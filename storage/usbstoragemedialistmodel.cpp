@@ -3,7 +3,7 @@
 #include "mediatag.h"
 #include "mediauploadjob.h"
 #include "mountpoint.h"
-#include "sharedconstants.h"
+#include "storagelayout.h"
 #include "storagelogging.h"
 
 #include <QDir>
@@ -13,8 +13,8 @@
 #include <algorithm>
 
 UsbStorageMediaListModel::Options::Options()
-    : sdcardMountPoint(::sdcardMountPoint)
-    , sdcardPath(::sdcardPath)
+    : sdcardMountPoint(SdCard::mountPoint)
+    , sdcardPath(SdCard::path)
 { }
 
 UsbStorageMediaListModel::UsbStorageMediaListModel(QObject *parent)
@@ -91,11 +91,11 @@ QHash<int, QByteArray> UsbStorageMediaListModel::roleNames() const
 
 void UsbStorageMediaListModel::findAndShowFilesInPath(const QString &path)
 {
-    m_mediaFolderPath = path + mediaFolder;
+    m_mediaFolderPath = path + Stick::mediaFolder;
 
     const QDir folder(m_mediaFolderPath);
     const QStringList names =
-        folder.entryList(mediaNameFilters, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+        folder.entryList(Stick::mediaNameFilters, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
                          QDir::Name | QDir::IgnoreCase);
     if (names.isEmpty())
         return;

@@ -1,7 +1,8 @@
 #include "usbstorageupdatemodel.h"
 
 #include "rebootguard.h"
-#include "sharedconstants.h"
+#include "softwareversion.h"
+#include "storagelayout.h"
 #include "storagedbus.h"
 #include "storagelogging.h"
 
@@ -48,8 +49,9 @@ UsbStorageUpdateModel::~UsbStorageUpdateModel() = default;
 
 QString UsbStorageUpdateModel::bundleVersion(const QString &fileName)
 {
-    const int prefixLength = updateBundlePrefix.size();
-    const int suffixAt = fileName.indexOf(updateBundleSuffix, prefixLength, Qt::CaseSensitive);
+    const int prefixLength = Stick::updateBundlePrefix.size();
+    const int suffixAt =
+        fileName.indexOf(Stick::updateBundleSuffix, prefixLength, Qt::CaseSensitive);
     return suffixAt < 0 ? fileName.mid(prefixLength)
                         : fileName.mid(prefixLength, suffixAt - prefixLength);
 }
@@ -71,18 +73,18 @@ UsbStorageUpdateModel::Bundle UsbStorageUpdateModel::chooseBundle(const QStringL
 void UsbStorageUpdateModel::findUpdateBundle(const QString &path)
 {
     m_stickPath = path;
-    const QStringList names =
-        QDir(path + updateFolder)
-            .entryList(updateBundleNameFilter, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
-                       QDir::Name | QDir::IgnoreCase);
+    const QStringList names = QDir(path + Stick::updateFolder)
+                                  .entryList(Stick::updateBundleNameFilters,
+                                             QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                                             QDir::Name | QDir::IgnoreCase);
     const Bundle best = chooseBundle(names);
-    if (best.version.isEmpty() || best.version == softwareVersion) {
+    if (best.version.isEmpty() || best.version == Software::version) {
         cancelUpdate();
         return;
     }
     m_bundleFileName = best.fileName;
     qCDebug(lcStorage).noquote() << "findUpdateBundle: offering" << best.fileName;
-    emit updateReady(softwareVersion, best.version);
+    emit updateReady(Software::version, best.version);
 }
 
 void UsbStorageUpdateModel::cancelUpdate()
@@ -166,7 +168,7 @@ void UsbStorageUpdateModel::beginUpdate()
         return;
     }
 
-    const QString bundlePath = m_stickPath + updateFolder + m_bundleFileName;
+    const QString bundlePath = m_stickPath + Stick::updateFolder + m_bundleFileName;
     qCDebug(lcStorage) << "UPDATE FILE: " << m_stickPath << m_bundleFileName;
     QDBusMessage install = raucCall(Rauc::install);
     install << bundlePath;

@@ -1,7 +1,7 @@
 #include "systemcommand.h"
 
 #include "rebootguard.h"
-#include "sharedconstants.h"
+#include "softwareversion.h"
 #include "systemlogging.h"
 
 #include <QFile>
@@ -102,5 +102,5 @@ QString SystemCommand::readTextFile(const QString &path) const
 
 QString SystemCommand::getSWversion() const
 {
-    return softwareVersion;
+    return Software::version;
 }

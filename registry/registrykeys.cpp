@@ -1,6 +1,6 @@
 #include "registrykeys.h"
 
-#include "sharedconstants.h"
+#include "storagelayout.h"
 
 #include <initializer_list>
 
@@ -44,7 +44,7 @@ void RegistryBuilder::insertBehaviourSwitches()
     insert("screensaverEnable", 1);
     insert("showFramesPerSecond", 0);
     insert("screensaver_video_timeout", 60);
-    insert("sdcard_media_path", sdcardPath);
+    insert("sdcard_media_path", SdCard::path);
     // Codes compared by the PIN page; kept here rather than in the UI so a
     // bench can change them like any other switch.
     insert("demoPin", 47193);
