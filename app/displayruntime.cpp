@@ -4,6 +4,7 @@
 #include "defines.h"
 #include "errorfilereader.h"
 #include "fileio.h"
+#include "rebootguard.h"
 #include "registryoverrides.h"
 #include "systemcommand.h"
 #include "trans.h"
@@ -47,6 +48,10 @@ DisplayRuntime::Options DisplayRuntime::optionsFromEnvironment()
     // A bench runs the link on another plug-in, such as virtualcan.
     options.can.plugin = qEnvironmentVariable("DISPLAY_CAN_PLUGIN", options.can.plugin);
     options.can.interface = qEnvironmentVariable("DISPLAY_CAN_INTERFACE", options.can.interface);
+    if (rebootSuppressed()) {
+        options.system.rebootDisabled = true;
+        options.update.rebootDisabled = true;
+    }
     return options;
 }
 
@@ -54,7 +59,7 @@ DisplayRuntime::DisplayRuntime(const Options &options)
 {
     initResources();
 
-    m_trans = std::make_unique<Trans>(options.translationDirectory);
+    m_trans = std::make_unique<Trans>(options.trans);
 
     setApplicationFont();
     if (options.startMixer) {
@@ -73,8 +78,8 @@ DisplayRuntime::DisplayRuntime(const Options &options)
     // Reads every identifier through the registry; connects in its own step below.
     m_canInterface = std::make_unique<CANinterface>(*m_defines, options.can);
 
-    m_errorDescription = std::make_unique<ErrorFileReader>();
-    m_sysCommand = std::make_unique<SystemCommand>();
+    m_errorDescription = std::make_unique<ErrorFileReader>(options.errorDescription);
+    m_sysCommand = std::make_unique<SystemCommand>(options.system);
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     QQmlContext *context = m_engine->rootContext();
@@ -91,9 +96,9 @@ DisplayRuntime::DisplayRuntime(const Options &options)
 
     qmlRegisterType<FileIO>("FileIO", 1, 0, "FileIO");
 
-    m_usbStorageHandler = std::make_unique<UsbStorageHandler>();
+    m_usbStorageHandler = std::make_unique<UsbStorageHandler>(options.stick);
     m_usbStorageMediaFiles = std::make_unique<UsbStorageMediaListModel>(options.mediaFiles);
-    m_usbStorageUpdateFile = std::make_unique<UsbStorageUpdateModel>();
+    m_usbStorageUpdateFile = std::make_unique<UsbStorageUpdateModel>(options.update);
     context->setContextProperty(QStringLiteral("usbStorageMediaFiles"),
                                 m_usbStorageMediaFiles.get());
     context->setContextProperty(QStringLiteral("usbStorageUpdateFile"),

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "caninterface.h"
+#include "errorfilereader.h"
+#include "systemcommand.h"
+#include "trans.h"
+#include "usbstoragehandler.h"
 #include "usbstoragemedialistmodel.h"
+#include "usbstorageupdatemodel.h"
 
 #include <QUrl>
 
@@ -9,11 +14,6 @@
 
 class QQmlApplicationEngine;
 class Defines;
-class ErrorFileReader;
-class SystemCommand;
-class Trans;
-class UsbStorageHandler;
-class UsbStorageUpdateModel;
 
 // Creates every backend object in start-up order, publishes them to the UI and
 // loads the main window. Members are declared in creation order, so they are
@@ -22,19 +22,28 @@ class UsbStorageUpdateModel;
 class DisplayRuntime
 {
 public:
+    // Every backend's options, with the board's values as defaults; each
+    // backend gets its own part at construction.
     struct Options
     {
-        bool startMixer = true;                       // the detached amixer call
-        QString registryOverrides;                    // DISPLAY_REGISTRY
-        QString translationDirectory;                 // empty: i18n/ beside the executable
-        UsbStorageMediaListModel::Options mediaFiles; // where uploads go
+        bool startMixer = true;    // the detached amixer call
+        QString registryOverrides; // DISPLAY_REGISTRY
+        Trans::Options trans;
         // plug-in and interface from DISPLAY_CAN_PLUGIN, DISPLAY_CAN_INTERFACE
         CANinterface::Options can;
+        ErrorFileReader::Options errorDescription;
+        SystemCommand::Options system;
+        UsbStorageHandler::Options stick;
+        UsbStorageMediaListModel::Options mediaFiles; // where uploads go
+        UsbStorageUpdateModel::Options update;
     };
 
     explicit DisplayRuntime(const Options &options);
     ~DisplayRuntime();
 
+    // The environment is read here, once at start-up. DISPLAY_NO_REBOOT=1
+    // switches the restarts off in the options too; the backends still read
+    // it again at the moment of every restart.
     static Options optionsFromEnvironment();
 
     bool load(const QUrl &url = QUrl(QStringLiteral("qrc:/main.qml")));

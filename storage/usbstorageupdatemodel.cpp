@@ -190,7 +190,7 @@ void UsbStorageUpdateModel::onFinishedUpdate(int returnCode)
     qCDebug(lcStorage) << "onFinishedUpdate"
                        << " called!!!!"
                        << "result" << returnCode;
-    if (m_options.rebootDisabled.value_or(rebootSuppressed())) {
+    if (m_options.rebootDisabled || rebootSuppressed()) {
         qCInfo(lcStorage) << "onFinishedUpdate: DISPLAY_NO_REBOOT=1, not restarting";
         return;
     }

@@ -20,9 +20,9 @@ public:
     {
         Options();
         QString rebootProgram; // "/sbin/reboot"
-        // A log line instead of the restart; unset, DISPLAY_NO_REBOOT=1 at
-        // the moment of the restart decides.
-        std::optional<bool> rebootDisabled;
+        // A log line instead of the restart. Only adds to the guard:
+        // DISPLAY_NO_REBOOT=1 at the moment of the restart always wins.
+        bool rebootDisabled = false;
     };
 
     // The bundle a search offers: the greatest version text without letters.

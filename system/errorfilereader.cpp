@@ -32,16 +32,16 @@ void readTable(const QString &path, const char *codec, const char *failureMessag
 } // namespace
 
 ErrorFileReader::ErrorFileReader(QObject *parent)
-    : ErrorFileReader(QStringLiteral(":/Servicemenu/ErrorDeutsch.txt"),
-                      QStringLiteral(":/Servicemenu/ErrorEnglish.txt"), parent)
+    : ErrorFileReader(Options(), parent)
 { }
 
-ErrorFileReader::ErrorFileReader(const QString &germanFile, const QString &englishFile,
-                                 QObject *parent)
+ErrorFileReader::ErrorFileReader(const Options &options, QObject *parent)
     : QObject(parent)
 {
-    readTable(germanFile, "ISO 8859-1", "Error reading german errorfile", &errordescriptionGerman);
-    readTable(englishFile, "UTF-8", "Error reading english errorfile", &errordescriptionEnglish);
+    readTable(options.germanFile, "ISO 8859-1", "Error reading german errorfile",
+              &errordescriptionGerman);
+    readTable(options.englishFile, "UTF-8", "Error reading english errorfile",
+              &errordescriptionEnglish);
 }
 
 QString ErrorFileReader::getErrorDescription(const QString &id, const QString &language) const

@@ -12,10 +12,15 @@ class ErrorFileReader : public QObject
     Q_OBJECT
 
 public:
-    explicit ErrorFileReader(QObject *parent = nullptr);
     // The table files are a seam for tests; the program uses the resources.
-    ErrorFileReader(const QString &germanFile, const QString &englishFile,
-                    QObject *parent = nullptr);
+    struct Options
+    {
+        QString germanFile = QStringLiteral(":/Servicemenu/ErrorDeutsch.txt");
+        QString englishFile = QStringLiteral(":/Servicemenu/ErrorEnglish.txt");
+    };
+
+    explicit ErrorFileReader(QObject *parent = nullptr);
+    explicit ErrorFileReader(const Options &options, QObject *parent = nullptr);
 
 public slots:
     // language "de" gives German, anything else English; an unknown id (or

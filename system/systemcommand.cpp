@@ -45,24 +45,27 @@ SystemCommand::RebootAction SystemCommand::defaultRebootAction()
 }
 
 SystemCommand::SystemCommand(QObject *parent)
-    : SystemCommand(Paths(), defaultRebootAction(), parent)
+    : SystemCommand(Options(), parent)
 { }
 
-SystemCommand::SystemCommand(const Paths &paths, RebootAction reboot, QObject *parent)
+SystemCommand::SystemCommand(const Options &options, QObject *parent)
     : QObject(parent)
-    , m_paths(paths)
-    , m_reboot(std::move(reboot))
+    , m_options(options)
 { }
 
 void SystemCommand::rebootSystem()
 {
-    if (m_reboot)
-        m_reboot();
+    if (m_options.rebootDisabled) {
+        qCInfo(lcSystem) << "rebootSystem: restart switched off, not restarting the machine";
+        return;
+    }
+    if (m_options.reboot)
+        m_options.reboot();
 }
 
 void SystemCommand::setBrightness(int value)
 {
-    QFile file(m_paths.backlight);
+    QFile file(m_options.backlightPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         qCDebug(lcSystem) << "failed to open brightness file";
         return;
@@ -72,7 +75,7 @@ void SystemCommand::setBrightness(int value)
 
 QString SystemCommand::getBrightness() const
 {
-    const QString line = firstLine(m_paths.backlight);
+    const QString line = firstLine(m_options.backlightPath);
     if (line.isNull()) {
         qCDebug(lcSystem) << "failed to open brightness file";
         return QString();
@@ -82,7 +85,7 @@ QString SystemCommand::getBrightness() const
 
 QString SystemCommand::getTemperature() const
 {
-    const QString line = firstLine(m_paths.thermal);
+    const QString line = firstLine(m_options.thermalPath);
     if (line.isNull()) {
         qCDebug(lcSystem) << "failed to open temperature file";
         return QString();

@@ -14,14 +14,19 @@ class SystemCommand : public QObject
     Q_OBJECT
 
 public:
-    struct Paths
-    {
-        QString backlight = QStringLiteral("/sys/class/backlight/backlight0/brightness");
-        QString thermal = QStringLiteral("/sys/class/thermal/thermal_zone0/temp");
-    };
-
     // Restarts the machine; returns only when the restart was refused.
     using RebootAction = std::function<void()>;
+
+    struct Options
+    {
+        QString backlightPath = QStringLiteral("/sys/class/backlight/backlight0/brightness");
+        QString thermalPath = QStringLiteral("/sys/class/thermal/thermal_zone0/temp");
+        // The production restart is guarded by DISPLAY_NO_REBOOT at the
+        // moment of the call; a replacement is a test's own stand-in.
+        RebootAction reboot = defaultRebootAction();
+        // A log line instead of any restart; can only add to the guard.
+        bool rebootDisabled = false;
+    };
 
     // The production restart: sync, then reboot(RB_AUTOBOOT), behind
     // guardedReboot.
@@ -31,7 +36,7 @@ public:
     static RebootAction guardedReboot(RebootAction machineReboot);
 
     explicit SystemCommand(QObject *parent = nullptr);
-    SystemCommand(const Paths &paths, RebootAction reboot, QObject *parent = nullptr);
+    explicit SystemCommand(const Options &options, QObject *parent = nullptr);
 
     Q_INVOKABLE void rebootSystem();
     Q_INVOKABLE void setBrightness(int value);
@@ -41,6 +46,5 @@ public:
     Q_INVOKABLE QString getSWversion() const;
 
 private:
-    Paths m_paths;
-    RebootAction m_reboot;
+    Options m_options;
 };

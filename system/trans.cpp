@@ -5,9 +5,9 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
-Trans::Trans(const QString &translationDirectory, QObject *parent)
+Trans::Trans(const Options &options, QObject *parent)
     : QObject(parent)
-    , m_translationDirectory(translationDirectory)
+    , m_translationDirectory(options.translationDirectory)
     , m_translator(new QTranslator(this))
 { }
 

@@ -15,9 +15,14 @@ class Trans : public QObject
     Q_PROPERTY(QString emptyString READ emptyString NOTIFY languageChanged)
 
 public:
-    // translationDirectory: where translating-qml_<code>.qm is looked up.
-    // Empty means the i18n folder beside the running executable.
-    explicit Trans(const QString &translationDirectory = QString(), QObject *parent = nullptr);
+    struct Options
+    {
+        // Where translating-qml_<code>.qm is looked up. Empty means the i18n
+        // folder beside the running executable.
+        QString translationDirectory;
+    };
+
+    explicit Trans(const Options &options = Options(), QObject *parent = nullptr);
     ~Trans() override;
 
     static QString defaultTranslationDirectory();

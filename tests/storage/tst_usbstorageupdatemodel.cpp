@@ -231,13 +231,16 @@ void tst_UsbStorageUpdateModel::completedRestartsBoard_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("updates"); // beginUpdate calls before Completed
     QTest::addColumn<bool>("rebootDisabled");
+    QTest::addColumn<QByteArray>("noRebootVariable"); // DISPLAY_NO_REBOOT at the restart
     QTest::addColumn<int>("reboots");
 
-    QTest::newRow("installed") << 0 << 1 << false << 1;
-    QTest::newRow("installation failed") << 1 << 1 << false << 1;
-    QTest::newRow("update pressed twice restarts once") << 0 << 2 << false << 1;
-    QTest::newRow("no update begun") << 0 << 0 << false << 0;
-    QTest::newRow("DISPLAY_NO_REBOOT") << 0 << 1 << true << 0;
+    QTest::newRow("installed") << 0 << 1 << false << QByteArray() << 1;
+    QTest::newRow("installation failed") << 1 << 1 << false << QByteArray() << 1;
+    QTest::newRow("update pressed twice restarts once") << 0 << 2 << false << QByteArray() << 1;
+    QTest::newRow("no update begun") << 0 << 0 << false << QByteArray() << 0;
+    QTest::newRow("DISPLAY_NO_REBOOT") << 0 << 1 << true << QByteArray() << 0;
+    // The options can only add to the variable, never lift it.
+    QTest::newRow("variable wins over the options") << 0 << 1 << false << QByteArray("1") << 0;
 }
 
 void tst_UsbStorageUpdateModel::completedRestartsBoard()
@@ -245,7 +248,17 @@ void tst_UsbStorageUpdateModel::completedRestartsBoard()
     QFETCH(int, result);
     QFETCH(int, updates);
     QFETCH(bool, rebootDisabled);
+    QFETCH(QByteArray, noRebootVariable);
     QFETCH(int, reboots);
+
+    // The restart is a recorder here, so the variable may be lifted.
+    const QByteArray saved = qgetenv("DISPLAY_NO_REBOOT");
+    const auto restore = qScopeGuard(
+        [saved] { qputenv("DISPLAY_NO_REBOOT", saved.isNull() ? QByteArray("1") : saved); });
+    if (noRebootVariable.isNull())
+        qunsetenv("DISPLAY_NO_REBOOT");
+    else
+        qputenv("DISPLAY_NO_REBOOT", noRebootVariable);
 
     const QString stick = makeStick({QStringLiteral("rauc_20210301.b")});
     auto model = makeModel(rebootDisabled);

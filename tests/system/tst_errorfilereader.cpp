@@ -89,8 +89,8 @@ void tst_ErrorFileReader::lookup()
 void tst_ErrorFileReader::missingTableLeavesOnlyThatLanguageEmpty()
 {
     LogCapture log("display.system");
-    ErrorFileReader reader(QStringLiteral(":/no-such-table.txt"),
-                           QStringLiteral(":/Servicemenu/ErrorEnglish.txt"));
+    ErrorFileReader reader(ErrorFileReader::Options {
+        QStringLiteral(":/no-such-table.txt"), QStringLiteral(":/Servicemenu/ErrorEnglish.txt")});
     QVERIFY(log.contains(QStringLiteral("Error reading german errorfile")));
     QVERIFY(!log.contains(QStringLiteral("Error reading english errorfile")));
     QCOMPARE(reader.getErrorDescription(QStringLiteral("019"), QStringLiteral("de")), QString());
@@ -107,7 +107,7 @@ void tst_ErrorFileReader::laterLineReplacesEarlier()
     file.write("001;first\r\n002;kept \r\nno separator\r\n001;second\r\n");
     file.close();
 
-    ErrorFileReader reader(path, path);
+    ErrorFileReader reader(ErrorFileReader::Options {path, path});
     QCOMPARE(reader.getErrorDescription(QStringLiteral("001"), QStringLiteral("gb")),
              QStringLiteral("second"));
     QCOMPARE(reader.getErrorDescription(QStringLiteral("002"), QStringLiteral("de")),

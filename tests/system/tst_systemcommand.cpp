@@ -26,11 +26,12 @@ private slots:
     void softwareVersion();
 
     void rebootRunsTheRebootAction();
+    void rebootDisabledByOptions();
     void rebootGuard_data();
     void rebootGuard();
 
 private:
-    SystemCommand::Paths paths() const;
+    SystemCommand::Options options(SystemCommand::RebootAction reboot = [] {}) const;
     void writeFile(const QString &path, const QByteArray &content);
     QByteArray readFile(const QString &path);
 
@@ -43,12 +44,13 @@ void tst_SystemCommand::init()
     QVERIFY(m_dir->isValid());
 }
 
-SystemCommand::Paths tst_SystemCommand::paths() const
+SystemCommand::Options tst_SystemCommand::options(SystemCommand::RebootAction reboot) const
 {
-    SystemCommand::Paths paths;
-    paths.backlight = m_dir->filePath(QStringLiteral("brightness"));
-    paths.thermal = m_dir->filePath(QStringLiteral("temp"));
-    return paths;
+    SystemCommand::Options options;
+    options.backlightPath = m_dir->filePath(QStringLiteral("brightness"));
+    options.thermalPath = m_dir->filePath(QStringLiteral("temp"));
+    options.reboot = std::move(reboot);
+    return options;
 }
 
 void tst_SystemCommand::writeFile(const QString &path, const QByteArray &content)
@@ -88,10 +90,10 @@ void tst_SystemCommand::temperature()
     QFETCH(QByteArray, content);
     QFETCH(QString, expected);
     if (content != missing)
-        writeFile(paths().thermal, content);
+        writeFile(options().thermalPath, content);
 
     LogCapture log("display.system");
-    SystemCommand command(paths(), [] {});
+    SystemCommand command(options());
     const QString result = command.getTemperature();
     QCOMPARE(result, expected);
     QCOMPARE(log.contains(QStringLiteral("failed to open temperature file")), content == missing);
@@ -114,10 +116,10 @@ void tst_SystemCommand::brightness()
     QFETCH(QByteArray, content);
     QFETCH(QString, expected);
     if (content != missing)
-        writeFile(paths().backlight, content);
+        writeFile(options().backlightPath, content);
 
     LogCapture log("display.system");
-    SystemCommand command(paths(), [] {});
+    SystemCommand command(options());
     QCOMPARE(command.getBrightness(), expected);
     QCOMPARE(log.contains(QStringLiteral("failed to open brightness file")), content == missing);
 }
@@ -138,24 +140,24 @@ void tst_SystemCommand::setBrightness()
     QFETCH(QByteArray, before);
     QFETCH(int, value);
     QFETCH(QByteArray, after);
-    writeFile(paths().backlight, before);
+    writeFile(options().backlightPath, before);
 
-    SystemCommand command(paths(), [] {});
+    SystemCommand command(options());
     command.setBrightness(value);
-    QCOMPARE(readFile(paths().backlight), after);
+    QCOMPARE(readFile(options().backlightPath), after);
     QCOMPARE(command.getBrightness(), QString::fromLatin1(after));
 }
 
 void tst_SystemCommand::setBrightnessWithoutFile()
 {
-    SystemCommand::Paths paths = this->paths();
-    paths.backlight = m_dir->filePath(QStringLiteral("no-such-device/brightness"));
+    SystemCommand::Options options = this->options();
+    options.backlightPath = m_dir->filePath(QStringLiteral("no-such-device/brightness"));
 
     LogCapture log("display.system");
-    SystemCommand command(paths, [] {});
+    SystemCommand command(options);
     command.setBrightness(50);
     QVERIFY(log.contains(QStringLiteral("failed to open brightness file")));
-    QVERIFY(!QFile::exists(paths.backlight));
+    QVERIFY(!QFile::exists(options.backlightPath));
 }
 
 void tst_SystemCommand::readTextFile()
@@ -163,7 +165,7 @@ void tst_SystemCommand::readTextFile()
     const QString path = m_dir->filePath(QStringLiteral("licence.txt"));
     writeFile(path, "first line\nsecond line\n");
 
-    SystemCommand command(paths(), [] {});
+    SystemCommand command(options());
     QCOMPARE(command.readTextFile(path), QStringLiteral("first line\nsecond line\n"));
 }
 
@@ -172,7 +174,7 @@ void tst_SystemCommand::readMissingTextFile()
     const QString path = m_dir->filePath(QStringLiteral("nothing-here.txt"));
 
     LogCapture log("display.system");
-    SystemCommand command(paths(), [] {});
+    SystemCommand command(options());
     QCOMPARE(command.readTextFile(path), QStringLiteral("File not found"));
     QVERIFY(log.contains(QStringLiteral("failed to open file")));
     QVERIFY(log.contains(path));
@@ -180,16 +182,34 @@ void tst_SystemCommand::readMissingTextFile()
 
 void tst_SystemCommand::softwareVersion()
 {
-    SystemCommand command(paths(), [] {});
+    SystemCommand command(options());
     QCOMPARE(command.getSWversion(), QStringLiteral("20210122"));
 }
 
 void tst_SystemCommand::rebootRunsTheRebootAction()
 {
     int reboots = 0;
-    SystemCommand command(paths(), [&reboots] { ++reboots; });
+    SystemCommand command(options([&reboots] { ++reboots; }));
     command.rebootSystem();
     QCOMPARE(reboots, 1);
+}
+
+// Switching the restart off in the options wins over an action that would
+// restart, whatever the environment says.
+void tst_SystemCommand::rebootDisabledByOptions()
+{
+    const QByteArray saved = qgetenv("DISPLAY_NO_REBOOT");
+    qunsetenv("DISPLAY_NO_REBOOT");
+    int reboots = 0;
+    SystemCommand::Options options = this->options([&reboots] { ++reboots; });
+    options.rebootDisabled = true;
+    SystemCommand command(options);
+    LogCapture log("display.system");
+    command.rebootSystem();
+    qputenv("DISPLAY_NO_REBOOT", saved.isNull() ? QByteArray("1") : saved);
+
+    QCOMPARE(reboots, 0);
+    QVERIFY(log.contains(QStringLiteral("not restarting")));
 }
 
 // The guard in front of the real restart, with a recording stand-in for the

@@ -33,7 +33,7 @@ static QString germanText()
 
 void tst_Trans::startsInEnglish()
 {
-    Trans trans(QStringLiteral(TRANSLATION_DIR));
+    Trans trans(Trans::Options {QStringLiteral(TRANSLATION_DIR)});
     QCOMPARE(trans.getCurrentLanguage(), QStringLiteral("gb"));
     QCOMPARE(trans.emptyString(), QString());
     QCOMPARE(trans.property("emptyString").toString(), QString());
@@ -81,7 +81,7 @@ void tst_Trans::selectLanguage()
     QFETCH(QString, shown);
 
     QTemporaryDir emptyFolder;
-    Trans trans(withFiles ? QStringLiteral(TRANSLATION_DIR) : emptyFolder.path());
+    Trans trans(Trans::Options {withFiles ? QStringLiteral(TRANSLATION_DIR) : emptyFolder.path()});
     QSignalSpy changed(&trans, &Trans::languageChanged);
 
     LogCapture log("display.system");
@@ -100,7 +100,7 @@ void tst_Trans::selectLanguage()
 
 void tst_Trans::qmlBindingFollowsTheLanguage()
 {
-    Trans trans(QStringLiteral(TRANSLATION_DIR));
+    Trans trans(Trans::Options {QStringLiteral(TRANSLATION_DIR)});
     QQmlEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("trans"), &trans);
     QQmlComponent component(&engine);
@@ -128,7 +128,7 @@ void tst_Trans::defaultFolderIsBesideTheProgram()
 // The German the build puts beside the program, as the CAN link's texts use it.
 void tst_Trans::shippedTranslationServesUiAndBackend()
 {
-    Trans trans(QStringLiteral(SHIPPED_TRANSLATION_DIR));
+    Trans trans(Trans::Options {QStringLiteral(SHIPPED_TRANSLATION_DIR)});
     trans.selectLanguage(QStringLiteral("de"));
     QCOMPARE(trans.getCurrentLanguage(), QStringLiteral("de"));
     QCOMPARE(QCoreApplication::translate("CANinterface", "code changed"),
