@@ -23,8 +23,8 @@
 class LinkFixture
 {
 public:
-    // The registry is built once per test program (it takes a while) and
-    // given back unchanged by the destructor.
+    // The registry is shared by the test functions of a program; whatever a
+    // test changes in it is given back by the destructor.
     LinkFixture(Defines &registry, quint16 port)
         : registry(registry)
         , m_initial(snapshot(registry))

@@ -4,11 +4,12 @@
 
 #include "linkfixture.h"
 #include "softwarenames.h"
+#include "testport.h"
 
 #include <QTranslator>
 #include <QtTest>
 
-static constexpr quint16 busPort = 40002;
+static const quint16 busPort = testCanPort();
 
 class tst_CanForms : public QObject
 {

@@ -3,6 +3,7 @@
 
 #include "linkfixture.h"
 #include "memorycandevice.h"
+#include "testport.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -11,7 +12,7 @@
 
 #include <functional>
 
-static constexpr quint16 busPort = 40001;
+static const quint16 busPort = testCanPort();
 
 using Bytes = QByteArray;
 static Bytes b(std::initializer_list<int> values)

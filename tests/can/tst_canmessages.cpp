@@ -2,11 +2,12 @@
 // audio module's voice table transfer, over a virtualcan bus.
 
 #include "linkfixture.h"
+#include "testport.h"
 
 #include <QFile>
 #include <QtTest>
 
-static constexpr quint16 busPort = 40003;
+static const quint16 busPort = testCanPort();
 
 using Bytes = QByteArray;
 using Frames = QVector<QByteArray>;

@@ -3,11 +3,12 @@
 // the page the controller commands.
 
 #include "canpeer.h"
+#include "testport.h"
 
 #include <QProcess>
 #include <QtTest>
 
-static constexpr quint16 busPort = 40004;
+static const quint16 busPort = testCanPort();
 
 class tst_CanProgram : public QObject
 {

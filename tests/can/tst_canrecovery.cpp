@@ -8,6 +8,7 @@
 #include "caninterface.h"
 #include "canpeer.h"
 #include "defines.h"
+#include "testport.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -15,7 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-static constexpr quint16 busPort = 40021;
+static const quint16 busPort = testCanPort();
 
 // A can-test-peer process and the lines it has printed.
 class PeerProcess

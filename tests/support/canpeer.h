@@ -3,11 +3,11 @@
 // CanPeer: a device on Qt's virtualcan bus that a test owns, to play the base
 // controller and the audio module opposite the display's CAN link.
 //
-//   CanPeer peer(40001);                          // a port of your own range
+//   CanPeer peer(testCanPort());                  // the test's port (testport.h)
 //   QVERIFY(peer.connect());
 //   CANinterface::Options options;
 //   options.plugin = "virtualcan";
-//   options.interface = CanPeer::interfaceFor(40001);
+//   options.interface = CanPeer::interfaceFor(testCanPort());
 //   CANinterface link(registry, options);
 //   link.connectCanBus();
 //   peer.send(65, CanPeer::bytes({4, 15, 0, 1, 2, 2, 1, 0}));   // a menu message
