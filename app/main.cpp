@@ -1,4 +1,5 @@
 #include "displayruntime.h"
+#include "objectcountlog.h"
 #include "systemdnotifier.h"
 
 #include <QGuiApplication>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     if (runtime.load()) {
         const QList<QObject *> roots = runtime.engine().rootObjects();
         notifier.notifyReadyOnFirstFrame(qobject_cast<QQuickWindow *>(roots.constFirst()));
+        ObjectCountLog::startFromEnvironment(runtime.engine());
     }
     return app.exec();
 }

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 BedSimulator::BedSimulator(QObject *parent)
@@ -129,8 +130,37 @@ void BedSimulator::sendFrame(quint32 canId, const QByteArray &payload)
 void BedSimulator::writeFrame(const QCanBusFrame &frame)
 {
     m_log.write(frame);
-    if (m_device)
-        m_device->writeFrame(frame);
+    if (m_device && m_device->writeFrame(frame))
+        ++m_sentFrames;
+}
+
+void BedSimulator::flood(int frames, int rate)
+{
+    if (m_flooding || frames <= 0 || rate <= 0)
+        return;
+    m_flooding = true;
+    static const char *const keys[] = {
+        "audio_volumeTanning_value",     "audio_volumeStandby_value", "audio_volumeMax_value",
+        "audio_volumeVocara_value",      "audio_volumeStudio_value",  "audio_eqMp3Treble_value",
+        "audio_eqMp3HighBass_value",     "audio_eqMp3LowBass_value",  "audio_bcdPulseCode_value",
+        "audio_musicSourceNonstop_value"};
+    auto *pace = new QTimer(this);
+    pace->setTimerType(Qt::PreciseTimer);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    auto sent = std::make_shared<int>(0);
+    connect(pace, &QTimer::timeout, this, [=] {
+        const int due = int(std::min<qint64>(frames, clock->elapsed() * rate / 1000));
+        for (; *sent < due; ++*sent)
+            m_controller.resendValue(SimIdentifiers::id(keys[*sent % int(std::size(keys))]));
+        if (*sent >= frames) {
+            pace->deleteLater();
+            m_flooding = false;
+            emit floodFinished(frames);
+            emit note(QStringLiteral("flood of %1 frames sent").arg(frames));
+        }
+    });
+    pace->start(1);
 }
 
 void BedSimulator::framesReceived()

@@ -35,6 +35,13 @@ public:
     // replayFinished at the end.
     bool replay(const QString &path, bool all, QString *error);
 
+    // Sends the current values of the audio settings page, whatever page is
+    // shown, frames times at rate frames a second: a controller that keeps
+    // the bus full. Emits floodFinished at the end.
+    void flood(int frames, int rate);
+    // Frames handed to the bus since start, in both roles.
+    qint64 sentFrames() const { return m_sentFrames; }
+
     BedController &controller() { return m_controller; }
     AudioModule &audio() { return m_audio; }
 
@@ -43,6 +50,7 @@ signals:
     // The bus is up and the bed talks.
     void started();
     void replayFinished();
+    void floodFinished(int frames);
 
 private:
     void sendFrame(quint32 canId, const QByteArray &payload);
@@ -56,4 +64,6 @@ private:
     AudioModule m_audio;
     QElapsedTimer m_lastHeard;
     bool m_simulating = false;
+    qint64 m_sentFrames = 0;
+    bool m_flooding = false;
 };

@@ -105,6 +105,9 @@ QString SimConsole::helpText()
         "codes                   show the service codes\n"
         "voice on|off|send       offer or withdraw the voice table, or send it again\n"
         "corrupt [N]             spoil the sum of the next N voice transfers (default 1)\n"
+        "flood [FRAMES [RATE]]   send the audio page's values FRAMES times (default 100000)\n"
+        "                        at RATE frames/s (default 7407, a full bus)\n"
+        "sent                    frames sent to the bus so far\n"
         "quit                    end the simulator");
 }
 
@@ -240,6 +243,18 @@ QString SimConsole::execute(const QString &line)
         m_sim.audio().corruptNext(count);
         return QStringLiteral("the next %1 voice transfer(s) carry a wrong sum").arg(count);
     }
+    if (cmd == QLatin1String("flood")) {
+        bool ok = true;
+        bool rateOk = true;
+        const int frames = w.size() > 1 ? arg(1).toInt(&ok) : 100000;
+        const int rate = w.size() > 2 ? arg(2).toInt(&rateOk) : 7407;
+        if (!ok || !rateOk || frames <= 0 || rate <= 0)
+            return usage("flood [FRAMES [RATE]]");
+        m_sim.flood(frames, rate);
+        return {};
+    }
+    if (cmd == QLatin1String("sent"))
+        return QStringLiteral("sent %1").arg(m_sim.sentFrames());
     return QStringLiteral("unknown command '%1'; type help").arg(w.first());
 }
 
