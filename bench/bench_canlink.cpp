@@ -2,6 +2,8 @@
 //
 //   bench_canlink reception [frames]    frames per CPU second of the GUI thread:
 //                                       read from a bus, decoded, signals delivered
+//   bench_canlink decode [frames [kind]] decoding alone, every kind or those whose
+//                                       name holds kind (quick; for profiling)
 //   bench_canlink keepalive [seconds]   keep-alive ticks while the controller
 //                                       keeps the bus at its full load
 //
@@ -385,8 +387,8 @@ int reception(int frames)
 
     std::printf("CAN link reception, %d frames per kind; frames per CPU second of the GUI thread\n",
                 frames);
-    std::printf("(bus limit at 1 Mbit/s: %.0f frames/s, worst case %.0f; goal 200 x = %.0f)\n\n",
-                busLimit, busLimitWorst, 200 * busLimit);
+    std::printf("(bus limit at 1 Mbit/s: %.0f frames/s, worst case %.0f; goal 300 x = %.0f)\n\n",
+                busLimit, busLimitWorst, 300 * busLimit);
     const double baseline = readOnlyRate(controller, port, frames);
     std::printf("%-28s %14s %9s %14.0f %9.1f\n\n", "virtualcan, read only", "-", "-", baseline,
                 baseline / busLimit);
@@ -397,6 +399,23 @@ int reception(int frames)
         const double bus = busRate(registry, controller, port, load, frames);
         std::printf("%-28s %14.0f %9.1f %14.0f %9.1f\n", load.name, decode, decode / busLimit, bus,
                     bus / busLimit);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+int decodeOnly(int frames, const QString &kind)
+{
+    Defines registry;
+    std::printf("Decoding alone, %d frames per kind, frames per CPU second (goal 300 x the bus "
+                "limit = %.0f)\n\n",
+                frames, 300 * busLimit);
+    std::printf("%-28s %14s %9s\n", "frames", "decode only", "x limit");
+    for (const Load &load : loads(registry)) {
+        if (!QString::fromLatin1(load.name).contains(kind))
+            continue;
+        const double decode = decodeRate(registry, load, frames);
+        std::printf("%-28s %14.0f %9.1f\n", load.name, decode, decode / busLimit);
         std::fflush(stdout);
     }
     return 0;
@@ -506,11 +525,14 @@ int main(int argc, char *argv[])
     const QString mode = args.value(1, QStringLiteral("reception"));
     if (mode == QLatin1String("reception"))
         return reception(args.value(2, QStringLiteral("100000")).toInt());
+    if (mode == QLatin1String("decode"))
+        return decodeOnly(args.value(2, QStringLiteral("1000000")).toInt(), args.value(3));
     if (mode == QLatin1String("keepalive"))
         return keepAlive(args.value(2, QStringLiteral("60")).toInt(),
                          args.value(3, QString::number(int(busLimitWorst))).toInt());
     std::fprintf(
         stderr,
-        "usage: bench_canlink reception [frames] | keepalive [seconds [frames per second]]\n");
+        "usage: bench_canlink reception [frames] | decode [frames [kind]] | keepalive [seconds "
+        "[frames per second]]\n");
     return 2;
 }

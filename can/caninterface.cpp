@@ -119,6 +119,28 @@ quint32 CANinterface::lookup(const QString &key) const
     return m_registry.value(key);
 }
 
+const CANinterface::ReceiveIds &CANinterface::receiveIds()
+{
+    if (m_ids.revision == m_registry.revision())
+        return m_ids;
+    m_ids.revision = m_registry.revision();
+    m_ids.controllerCanId = lookup(QStringLiteral("Basis_ADisplayTFT_CAN_ID"));
+    m_ids.audioCanId = lookup(QStringLiteral("Audiomodul_ADisplayTFT_CAN_ID"));
+    m_ids.operation = lookup(QStringLiteral("messageIDoperation"));
+    m_ids.screensaver = lookup(QStringLiteral("messageIDscreensaver"));
+    m_ids.menu = lookup(QStringLiteral("messageIDmenu"));
+    m_ids.variableValue = lookup(QStringLiteral("messageIDvariableValue"));
+    m_ids.eventlog1 = lookup(QStringLiteral("messageEventlog1"));
+    m_ids.eventlog2 = lookup(QStringLiteral("messageEventlog2"));
+    m_ids.voiceInfo = lookup(QStringLiteral("messageVoiceInfo"));
+    m_ids.voiceData = lookup(QStringLiteral("messageVoiceData"));
+    m_ids.operationMenu = lookup(QStringLiteral("operationMenu"));
+    m_ids.screensaverMenu = lookup(QStringLiteral("screensaverMenu"));
+    m_ids.tanningActive = lookup(QStringLiteral("tanning_active"));
+    m_ids.tanningEnd = lookup(QStringLiteral("tanning_end"));
+    return m_ids;
+}
+
 // --- connection and supervision ---------------------------------------------
 
 void CANinterface::connectCanBus()
@@ -323,9 +345,16 @@ void CANinterface::canConnectionTimeoutSlot()
 void CANinterface::checkMessages()
 {
     // A receiver may end the run while a burst is handled; the device pointer
-    // is checked again for every frame.
-    while (m_canDevice && m_canDevice->framesAvailable())
-        handleFrame(m_canDevice->readFrame());
+    // is checked again for every frame. The burst is taken at once: reading
+    // frame by frame moves the rest of the device's queue every time.
+    while (m_canDevice && m_canDevice->framesAvailable()) {
+        const QVector<QCanBusFrame> frames = m_canDevice->readAllFrames();
+        for (const QCanBusFrame &frame : frames) {
+            if (!m_canDevice)
+                return;
+            handleFrame(frame);
+        }
+    }
 }
 
 void CANinterface::handleFrame(const QCanBusFrame &frame)
@@ -339,7 +368,8 @@ void CANinterface::handleFrame(const QCanBusFrame &frame)
     }
 
     const quint32 id = frame.frameId();
-    if (id == lookup(QStringLiteral("Basis_ADisplayTFT_CAN_ID"))) {
+    const ReceiveIds &ids = receiveIds();
+    if (id == ids.controllerCanId) {
         handleControllerMessage(frame.payload());
         // Whatever the message: the controller is there.
         m_connectionTimeoutTimer.start(m_options.connectionTimeout);
@@ -347,7 +377,7 @@ void CANinterface::handleFrame(const QCanBusFrame &frame)
             m_keepAliveTimer.start();
             noteLinkState();
         }
-    } else if (id == lookup(QStringLiteral("Audiomodul_ADisplayTFT_CAN_ID"))) {
+    } else if (id == ids.audioCanId) {
         handleAudioModuleMessage(frame.payload());
     } else {
         m_statistics.countReceived(LinkStatistics::Received::OtherIdentifier);
@@ -357,32 +387,33 @@ void CANinterface::handleFrame(const QCanBusFrame &frame)
 void CANinterface::handleControllerMessage(const QByteArray &payload)
 {
     const auto *bytes = reinterpret_cast<const uchar *>(payload.constData());
+    const ReceiveIds &ids = receiveIds();
     m_lastMessageId = bytes[0];
 
-    if (m_lastMessageId == lookup(QStringLiteral("messageIDoperation"))) {
-        m_commandedPage = quint8(lookup(QStringLiteral("operationMenu")));
+    if (m_lastMessageId == ids.operation) {
+        m_commandedPage = quint8(ids.operationMenu);
         m_language = bytes[6];
         m_statistics.countReceived(LinkStatistics::Received::Operation);
         decodeOperationMessage(payload);
-    } else if (m_lastMessageId == lookup(QStringLiteral("messageIDscreensaver"))) {
-        m_commandedPage = quint8(lookup(QStringLiteral("screensaverMenu")));
+    } else if (m_lastMessageId == ids.screensaver) {
+        m_commandedPage = quint8(ids.screensaverMenu);
         m_language = bytes[6];
         m_statistics.countReceived(LinkStatistics::Received::Screensaver);
-        emitStatus(payload, int(lookup(QStringLiteral("screensaverMenu"))), 0, 0);
-    } else if (m_lastMessageId == lookup(QStringLiteral("messageIDmenu"))) {
+        emitStatus(payload, int(ids.screensaverMenu), 0, 0);
+    } else if (m_lastMessageId == ids.menu) {
         m_commandedPage = bytes[1];
         m_pendingChanges = bytes[3];
         m_securityLevel = bytes[4];
         m_language = bytes[6];
         m_statistics.countReceived(LinkStatistics::Received::Menu);
         emitStatus(payload, bytes[1], bytes[3], bytes[4]);
-    } else if (m_lastMessageId == lookup(QStringLiteral("messageIDvariableValue"))) {
+    } else if (m_lastMessageId == ids.variableValue) {
         m_statistics.countReceived(LinkStatistics::Received::VariableValue);
         decodeVariableValue(CanFrames::readU16(bytes + 1), CanFrames::readU32(bytes + 3));
-    } else if (m_lastMessageId == lookup(QStringLiteral("messageEventlog1"))) {
+    } else if (m_lastMessageId == ids.eventlog1) {
         m_statistics.countReceived(LinkStatistics::Received::Eventlog1);
         decodeEventlog1(payload);
-    } else if (m_lastMessageId == lookup(QStringLiteral("messageEventlog2"))) {
+    } else if (m_lastMessageId == ids.eventlog2) {
         m_statistics.countReceived(LinkStatistics::Received::Eventlog2);
         decodeEventlog2(payload);
     } else {
@@ -393,14 +424,15 @@ void CANinterface::handleControllerMessage(const QByteArray &payload)
 void CANinterface::handleAudioModuleMessage(const QByteArray &payload)
 {
     const auto *bytes = reinterpret_cast<const uchar *>(payload.constData());
-    if (bytes[0] == lookup(QStringLiteral("messageVoiceInfo"))) {
+    const ReceiveIds &ids = receiveIds();
+    if (bytes[0] == ids.voiceInfo) {
         m_statistics.countReceived(LinkStatistics::Received::VoiceInfo);
         if (m_voice.handleInfo(bytes)) {
             qCInfo(lcCan) << "voice table transfer failed, asking for a re-send"
                           << m_voice.resendCount() << "of" << VoiceTable::maxResends;
             sendVoiceResendRequest();
         }
-    } else if (bytes[0] == lookup(QStringLiteral("messageVoiceData"))) {
+    } else if (bytes[0] == ids.voiceData) {
         m_statistics.countReceived(LinkStatistics::Received::VoiceData);
         m_voice.storeData(bytes);
     } else {
@@ -412,19 +444,20 @@ void CANinterface::emitStatus(const QByteArray &payload, int menuNo, int menuCha
                               int securelevel)
 {
     const auto *bytes = reinterpret_cast<const uchar *>(payload.constData());
-    emit tanningEndSignal((bytes[5] & lookup(QStringLiteral("tanning_end"))) != 0);
+    emit tanningEndSignal((bytes[5] & receiveIds().tanningEnd) != 0);
     emit canMenuMessage(menuNo, menuChanged, securelevel, bytes[6]);
 }
 
 void CANinterface::decodeOperationMessage(const QByteArray &payload)
 {
     const auto *bytes = reinterpret_cast<const uchar *>(payload.constData());
-    const OperationMessage m = OperationMessage::decode(
-        bytes, lookup(QStringLiteral("tanning_active")), lookup(QStringLiteral("tanning_end")));
+    const ReceiveIds &ids = receiveIds();
+    const OperationMessage m = OperationMessage::decode(bytes, ids.tanningActive, ids.tanningEnd);
 
-    for (const OperationComponentState &c : m.components) {
-        emit operationCompStateSignal(QString::fromLatin1(c.name), c.state1, c.state2, c.state3,
-                                      c.state4, c.config, c.onOffSetting, c.qsState);
+    for (int i = 0; i < OperationMessage::ComponentCount; ++i) {
+        const OperationComponentState &c = m.components[size_t(i)];
+        emit operationCompStateSignal(OperationMessage::componentName(i), c.state1, c.state2,
+                                      c.state3, c.state4, c.config, c.onOffSetting, c.qsState);
     }
     const auto &c = m.components;
     emit operationCompVisableSignal(c[0].visible, c[1].visible, c[2].visible, c[3].visible,
@@ -442,7 +475,7 @@ void CANinterface::decodeOperationMessage(const QByteArray &payload)
     }
     writeBacklight(m.brightness);
     emit tanningEndSignal(m.tanningEnd);
-    emit canMenuMessage(int(lookup(QStringLiteral("operationMenu"))), 0, 0, m.language);
+    emit canMenuMessage(int(ids.operationMenu), 0, 0, m.language);
 }
 
 void CANinterface::writeBacklight(int brightness)

@@ -159,7 +159,31 @@ private:
     void beginOutage();
     quint32 lookup(const QString &key) const;
 
+    // What the receive path compares every frame with: read from the
+    // registry again whenever one of its values has changed, so a change
+    // made with Defines::setData still applies from the next frame on.
+    struct ReceiveIds
+    {
+        quint64 revision = ~quint64(0);
+        quint32 controllerCanId = 0;
+        quint32 audioCanId = 0;
+        quint32 operation = 0;
+        quint32 screensaver = 0;
+        quint32 menu = 0;
+        quint32 variableValue = 0;
+        quint32 eventlog1 = 0;
+        quint32 eventlog2 = 0;
+        quint32 voiceInfo = 0;
+        quint32 voiceData = 0;
+        quint32 operationMenu = 0;
+        quint32 screensaverMenu = 0;
+        quint32 tanningActive = 0;
+        quint32 tanningEnd = 0;
+    };
+    const ReceiveIds &receiveIds();
+
     Defines &m_registry;
+    ReceiveIds m_ids;
     QString m_pluginName;
     QString m_interfaceName;
     QCanBusDevice *m_canDevice = nullptr; // owned, no Qt parent

@@ -71,3 +71,11 @@ OperationMessage OperationMessage::decode(const uchar *frame, quint32 tanningAct
     m.brightness = frame[4] == 0 && (frame[5] & tanningActiveBit) != 0 ? 30 : 100;
     return m;
 }
+
+const QString &OperationMessage::componentName(int index)
+{
+    static const QString names[ComponentCount] = {
+        QStringLiteral("sun"),    QStringLiteral("audio"), QStringLiteral("vocara"),
+        QStringLiteral("aircon"), QStringLiteral("aroma"), QStringLiteral("ruriRavo")};
+    return names[index];
+}

@@ -37,4 +37,7 @@ struct OperationMessage
     // and tanning_end.
     static OperationMessage decode(const uchar *frame, quint32 tanningActiveBit,
                                    quint32 tanningEndBit);
+    // The component's name as the UI gets it (the name in components[index]);
+    // shared text, so handing it out costs no allocation.
+    static const QString &componentName(int index);
 };

@@ -117,14 +117,37 @@ const std::vector<KeyRule> &specialKeys()
     return table;
 }
 
+// Decimal text written into one buffer and allocated once: values arrive
+// thousands of times a second while a settings page is shown.
+QString decimal(qint64 value, int width)
+{
+    QChar buffer[40];
+    QChar *end = buffer + 40;
+    QChar *p = end;
+    const bool negative = value < 0;
+    quint64 magnitude = negative ? 0 - quint64(value) : quint64(value);
+    do {
+        *--p = QChar(u'0' + int(magnitude % 10));
+        magnitude /= 10;
+    } while (magnitude > 0);
+    while (end - p < width)
+        *--p = u'0';
+    if (negative)
+        *--p = u'-';
+    return QString(p, int(end - p));
+}
+
 QString padded(quint32 value, int digits)
 {
-    return QStringLiteral("%1").arg(value, digits, 10, QLatin1Char('0'));
+    // A width from the registry outside the usual range keeps the general form.
+    if (digits < 0 || digits > 20)
+        return QStringLiteral("%1").arg(value, digits, 10, QLatin1Char('0'));
+    return decimal(value, digits);
 }
 
 QString number(qint64 value)
 {
-    return QString::number(value);
+    return decimal(value, 0);
 }
 
 QString sixths(quint32 value)
@@ -174,11 +197,24 @@ Rule ValueFormatter::ruleFor(const Defines &registry, quint16 identifier)
     return best < 0 ? Rule::Plain : specialKeys()[size_t(best)].rule;
 }
 
+ValueFormatter::Rule ValueFormatter::cachedRule(quint16 identifier)
+{
+    // The rules are kept by identifier until the registry changes.
+    if (m_ruleRevision != m_registry.revision()) {
+        m_ruleRevision = m_registry.revision();
+        m_rules.assign(size_t(1) << 16, unknownRule);
+    }
+    quint8 &known = m_rules[identifier];
+    if (known == unknownRule)
+        known = quint8(ruleFor(m_registry, identifier));
+    return Rule(known);
+}
+
 ValueFormatter::Output ValueFormatter::format(quint16 identifier, quint32 value)
 {
     Output out;
     out.variableID = identifier;
-    const Rule rule = ruleFor(m_registry, identifier);
+    const Rule rule = cachedRule(identifier);
     switch (rule) {
     case Rule::ConfigCodeFirstHalf:
         m_configCodeFirstHalf = padded(value, 6);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <vector>
+
 class Defines;
 class VoiceTable;
 
@@ -73,9 +75,15 @@ public:
     QString variantCodeFirstHalf() const { return m_variantCodeFirstHalf; }
 
 private:
+    Rule cachedRule(quint16 identifier);
+
+    static constexpr quint8 unknownRule = 0xff;
+
     const Defines &m_registry;
     const VoiceTable &m_voice;
     QString m_softwareVersion;
     QString m_configCodeFirstHalf = QStringLiteral("000000000000");
     QString m_variantCodeFirstHalf = QStringLiteral("000000000000");
+    std::vector<quint8> m_rules; // by identifier, unknownRule until looked up
+    quint64 m_ruleRevision = ~quint64(0);
 };

@@ -37,6 +37,11 @@ public:
     // find out what a received identifier stands for.
     QStringList keysWithValue(quint32 value) const { return m_keysByValue.value(value); }
 
+    // Moves on with every change of a value. A decoder that keeps looked-up
+    // identifiers between frames refreshes them when this moves, so a change
+    // still applies from the next frame on.
+    quint64 revision() const { return m_revision; }
+
     Q_INVOKABLE void setData(const QString &key, const QVariant &value);
 
 private:
@@ -51,4 +56,5 @@ private:
     // received frame.
     QHash<QString, quint32> m_values;
     QHash<quint32, QStringList> m_keysByValue;
+    quint64 m_revision = 0;
 };

@@ -363,10 +363,14 @@ void tst_CanLink::messagesOverTheBus_data()
     QTest::newRow("eventlog 1 largest fields")
         << b({6, 255, 23, 59, 0xFF, 0xFF, 0, 255})
         << QStringList {"eventlog1 255 23:59 31.15.20127 255"};
+    QTest::newRow("eventlog 1 fields out of range keep every digit")
+        << b({6, 1, 255, 100, 0, 0x21, 0, 7}) << QStringList {"eventlog1 1 255:100 01.01.2000 007"};
     QTest::newRow("eventlog 2") << b({7, 3, 12, 7, 0, 0, 0, 1})
                                 << QStringList {"eventlog2 3 12:07"};
     QTest::newRow("eventlog 2 empty line")
         << b({7, 3, 12, 7, 0, 0, 0, 0}) << QStringList {"eventlog2 3 --"};
+    QTest::newRow("eventlog 2 hours out of range keep every digit")
+        << b({7, 3, 255, 7, 0, 0, 0, 1}) << QStringList {"eventlog2 3 255:07"};
 }
 
 void tst_CanLink::messagesOverTheBus()
