@@ -115,9 +115,12 @@ int runReader(int argc, char *argv[])
         QCanBus::instance()->createDevice(QStringLiteral("virtualcan"), busAddress()));
     qint64 received = 0;
     QObject::connect(device.get(), &QCanBusDevice::framesReceived, [&] {
+        // Counted: what the bed sends (base controller 65, audio module 16),
+        // not the display's own frames.
         while (device->framesAvailable()) {
-            device->readFrame();
-            ++received;
+            const quint32 id = device->readFrame().frameId();
+            if (id == 65 || id == 16)
+                ++received;
         }
     });
     connectAndWait(device.get());
