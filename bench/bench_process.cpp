@@ -11,7 +11,8 @@
 // the controller's heartbeat) and a flood window of the same length (the
 // heartbeat plus variable values for settings-page identifiers, which the
 // operation page does not show, at the given rate; default the bus limit of
-// classic CAN at 1 Mbit/s). The CPU time of each child comes from
+// classic CAN at 1 Mbit/s). The flood window runs until the last frame is
+// sent plus a tail; the quiet window after it is as long. The CPU time of each child comes from
 // /proc/<pid>/stat (user + system, every thread). The figure per frame is
 //
 //   ((display flood - display quiet) - (reader flood - reader quiet)) / frames
@@ -299,30 +300,35 @@ int measure(int rounds, int seconds, double rate)
     std::printf("%5s %8s %10s %10s %10s %10s %10s %9s\n", "round", "frames", "disp quiet",
                 "disp flood", "read quiet", "read flood", "delivered", "us/frame");
 
-    const int windowMs = seconds * 1000 + tailMs;
     const int frames = int(seconds * rate);
     QVector<double> perFrame;
     for (int round = 0; round < rounds; ++round) {
         Window quiet;
         Window flood;
+        // The flood window lasts until the controller has sent the last frame
+        // (a loaded machine may stretch it), then the tail; the quiet window
+        // that follows is as long.
+        const qint64 before = readerCount.count;
         double d0 = processCpuSeconds(display.processId());
         double r0 = processCpuSeconds(reader.processId());
-        runFor(windowMs);
-        quiet.display = processCpuSeconds(display.processId()) - d0;
-        quiet.reader = processCpuSeconds(reader.processId()) - r0;
-
-        const qint64 before = readerCount.count;
-        d0 = processCpuSeconds(display.processId());
-        r0 = processCpuSeconds(reader.processId());
+        QElapsedTimer window;
+        window.start();
         controller.flood(frames, rate, [&ids](int n) {
             return valueMessage(ids.at(n % ids.size()), quint32(n / ids.size() % 3));
         });
-        runFor(windowMs);
+        waitUntil([&] { return !controller.flooding; }, 600000);
+        runFor(tailMs);
         flood.display = processCpuSeconds(display.processId()) - d0;
         flood.reader = processCpuSeconds(reader.processId()) - r0;
-        waitUntil([&] { return !controller.flooding; }, 10000);
+        const qint64 windowMs = window.elapsed();
         runFor(400); // the reader's next count
         const qint64 delivered = readerCount.count - before;
+
+        d0 = processCpuSeconds(display.processId());
+        r0 = processCpuSeconds(reader.processId());
+        runFor(int(windowMs));
+        quiet.display = processCpuSeconds(display.processId()) - d0;
+        quiet.reader = processCpuSeconds(reader.processId()) - r0;
 
         const double us =
             ((flood.display - quiet.display) - (flood.reader - quiet.reader)) / frames * 1e6;

@@ -10,6 +10,7 @@
 #include "simframes.h"
 #include "simidentifiers.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,6 +136,7 @@ private slots:
     void eventLogResetSendsEmptyLines();
     void consoleCommands_data();
     void consoleCommands();
+    void floodSendsValuesAtItsPace();
 };
 
 void TestBedSimulator::identifiersMatchTheSharedNumbering_data()
@@ -563,6 +565,10 @@ void TestBedSimulator::consoleCommands_data()
                              << "usage: tan [SECONDS]";
     QTest::newRow("unknown") << "dance"
                              << "unknown command 'dance'; type help";
+    QTest::newRow("flood without frames") << "flood 0"
+                                          << "usage: flood [FRAMES [RATE]]";
+    QTest::newRow("sent without a bus") << "sent"
+                                        << "sent 0";
 }
 
 void TestBedSimulator::consoleCommands()
@@ -582,6 +588,25 @@ void TestBedSimulator::consoleCommands()
     }
     if (command.startsWith(QLatin1String("set audio")))
         QCOMPARE(sim.controller().value(id("audio_volumeTanning_value")), 9u);
+}
+
+// The flood is the soak benchmark's full bus: value frames of the base
+// controller only, as many as asked, spread over the time the rate gives.
+void TestBedSimulator::floodSendsValuesAtItsPace()
+{
+    BedSimulator sim;
+    QSignalSpy sent(&sim.controller(), &BedController::send);
+    QSignalSpy finished(&sim, &BedSimulator::floodFinished);
+    QElapsedTimer clock;
+    clock.start();
+    sim.flood(300, 2000);
+    QVERIFY(finished.wait(5000));
+    QVERIFY2(clock.elapsed() >= 140, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(sent.size(), 300);
+    for (const QList<QVariant> &frame : qAsConst(sent)) {
+        QCOMPARE(frame.at(0).toUInt(), 65u);
+        QCOMPARE(quint8(frame.at(1).toByteArray().at(0)), SimBus::msgVariable);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBedSimulator)
