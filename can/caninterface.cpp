@@ -344,13 +344,15 @@ void CANinterface::canConnectionTimeoutSlot()
 
 void CANinterface::checkMessages()
 {
-    // A receiver may end the run while a burst is handled; the device pointer
-    // is checked again for every frame. The burst is taken at once: reading
-    // frame by frame moves the rest of the device's queue every time.
-    while (m_canDevice && m_canDevice->framesAvailable()) {
-        const QVector<QCanBusFrame> frames = m_canDevice->readAllFrames();
+    // A receiver may end the run, or the link replace its device, while a
+    // burst is handled: the rest of the burst is dropped then. The burst is
+    // taken at once: reading frame by frame moves the rest of the device's
+    // queue every time.
+    QCanBusDevice *const device = m_canDevice;
+    while (device && m_canDevice == device && device->framesAvailable()) {
+        const QVector<QCanBusFrame> frames = device->readAllFrames();
         for (const QCanBusFrame &frame : frames) {
-            if (!m_canDevice)
+            if (m_canDevice != device)
                 return;
             handleFrame(frame);
         }
