@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     if (runtime.load()) {
         const QList<QObject *> roots = runtime.engine().rootObjects();
         notifier.notifyReadyOnFirstFrame(qobject_cast<QQuickWindow *>(roots.constFirst()));
-        ObjectCountLog::startFromEnvironment(runtime.engine());
+        ObjectCountLog::startFromEnvironment(runtime.engine(), runtime.canInterface());
     }
     return app.exec();
 }

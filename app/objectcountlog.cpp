@@ -1,5 +1,7 @@
 #include "objectcountlog.h"
 
+#include "caninterface.h"
+
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -39,15 +41,16 @@ int count(QQmlApplicationEngine &engine)
     return seen.size();
 }
 
-void startFromEnvironment(QQmlApplicationEngine &engine)
+void startFromEnvironment(QQmlApplicationEngine &engine, const CANinterface &link)
 {
     bool ok = false;
     const int interval = qEnvironmentVariableIntValue("DISPLAY_OBJECT_COUNT_INTERVAL", &ok);
     if (!ok || interval <= 0)
         return;
     auto *timer = new QTimer(&engine);
-    QObject::connect(timer, &QTimer::timeout, &engine, [&engine] {
-        std::fprintf(stderr, "display.objects: %d\n", count(engine));
+    QObject::connect(timer, &QTimer::timeout, &engine, [&engine, &link] {
+        std::fprintf(stderr, "display.objects: %d received %llu\n", count(engine),
+                     static_cast<unsigned long long>(link.statistics().receivedTotal()));
         std::fflush(stderr);
     });
     timer->start(interval);

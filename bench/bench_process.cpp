@@ -12,7 +12,8 @@
 // heartbeat plus variable values for settings-page identifiers, which the
 // operation page does not show, at the given rate; default the bus limit of
 // classic CAN at 1 Mbit/s). The flood window runs until the last frame is
-// sent plus a tail; the quiet window after it is as long. The CPU time of each child comes from
+// sent, the reader has counted every frame and the display has gone quiet,
+// plus a tail; the quiet window after it is as long. The CPU time of each child comes from
 // /proc/<pid>/stat (user + system, every thread). The figure per frame is
 //
 //   ((display flood - display quiet) - (reader flood - reader quiet)) / frames
@@ -317,6 +318,15 @@ int measure(int rounds, int seconds, double rate)
             return valueMessage(ids.at(n % ids.size()), quint32(n / ids.size() % 3));
         });
         waitUntil([&] { return !controller.flooding; }, 600000);
+        // A starved child may lag behind the bus: the window closes once the
+        // reader has counted every frame and the display has gone quiet.
+        waitUntil([&] { return readerCount.count - before >= frames; }, 60000);
+        for (int i = 0; i < 40; ++i) {
+            const double cpu = processCpuSeconds(display.processId());
+            runFor(250);
+            if (processCpuSeconds(display.processId()) - cpu < 0.02)
+                break;
+        }
         runFor(tailMs);
         flood.display = processCpuSeconds(display.processId()) - d0;
         flood.reader = processCpuSeconds(reader.processId()) - r0;
