@@ -1,11 +1,14 @@
 #include "displayruntime.h"
 
+#include "bustrace.h"
 #include "caninterface.h"
 #include "defines.h"
 #include "errorfilereader.h"
 #include "fileio.h"
+#include "logring.h"
 #include "rebootguard.h"
 #include "registryoverrides.h"
+#include "servicereport.h"
 #include "systemcommand.h"
 #include "trans.h"
 #include "usbstoragehandler.h"
@@ -57,6 +60,9 @@ DisplayRuntime::Options DisplayRuntime::optionsFromEnvironment()
 
 DisplayRuntime::DisplayRuntime(const Options &options)
 {
+    // Kept from the start for the service report (main() installs it even
+    // earlier; a second call changes nothing).
+    LogRing::install();
     initResources();
 
     m_trans = std::make_unique<Trans>(options.trans);
@@ -76,7 +82,10 @@ DisplayRuntime::DisplayRuntime(const Options &options)
         std::fprintf(stderr, "%s\n", qPrintable(error));
 
     // Reads every identifier through the registry; connects in its own step below.
+    // The ring is allocated in full here, before the bus is opened.
+    m_busTrace = std::make_unique<BusTrace>(*m_defines);
     m_canInterface = std::make_unique<CANinterface>(*m_defines, options.can);
+    m_canInterface->setBusTrace(m_busTrace.get());
 
     m_errorDescription = std::make_unique<ErrorFileReader>(options.errorDescription);
     m_sysCommand = std::make_unique<SystemCommand>(options.system);
@@ -103,6 +112,11 @@ DisplayRuntime::DisplayRuntime(const Options &options)
                                 m_usbStorageMediaFiles.get());
     context->setContextProperty(QStringLiteral("usbStorageUpdateFile"),
                                 m_usbStorageUpdateFile.get());
+    m_serviceReport =
+        std::make_unique<ServiceReport>(*m_busTrace, *m_canInterface, ServiceReport::Options());
+    context->setContextProperty(QStringLiteral("serviceReport"), m_serviceReport.get());
+    QObject::connect(m_usbStorageHandler.get(), &UsbStorageHandler::serviceStickChanged,
+                     m_serviceReport.get(), &ServiceReport::setServiceStick);
     m_usbStorageHandler->start();
     UsbStorageMediaListModel *mediaFiles = m_usbStorageMediaFiles.get();
     UsbStorageUpdateModel *updateFile = m_usbStorageUpdateFile.get();

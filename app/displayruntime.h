@@ -13,7 +13,9 @@
 #include <memory>
 
 class QQmlApplicationEngine;
+class BusTrace;
 class Defines;
+class ServiceReport;
 
 // Creates every backend object in start-up order, publishes them to the UI and
 // loads the main window. Members are declared in creation order, so they are
@@ -52,6 +54,8 @@ public:
     Defines &defines() const { return *m_defines; }
     Trans &trans() const { return *m_trans; }
     CANinterface &canInterface() const { return *m_canInterface; }
+    BusTrace &busTrace() const { return *m_busTrace; }
+    ServiceReport &serviceReport() const { return *m_serviceReport; }
     UsbStorageHandler &usbStorageHandler() const { return *m_usbStorageHandler; }
     UsbStorageMediaListModel &usbStorageMediaFiles() const { return *m_usbStorageMediaFiles; }
     UsbStorageUpdateModel &usbStorageUpdateFile() const { return *m_usbStorageUpdateFile; }
@@ -60,6 +64,7 @@ private:
     // --- creation order: do not reorder ---
     std::unique_ptr<Trans> m_trans;
     std::unique_ptr<Defines> m_defines;
+    std::unique_ptr<BusTrace> m_busTrace;
     std::unique_ptr<CANinterface> m_canInterface;
     std::unique_ptr<ErrorFileReader> m_errorDescription;
     std::unique_ptr<SystemCommand> m_sysCommand;
@@ -68,5 +73,6 @@ private:
     std::unique_ptr<UsbStorageHandler> m_usbStorageHandler;
     std::unique_ptr<UsbStorageMediaListModel> m_usbStorageMediaFiles;
     std::unique_ptr<UsbStorageUpdateModel> m_usbStorageUpdateFile;
+    std::unique_ptr<ServiceReport> m_serviceReport;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };

@@ -1,4 +1,5 @@
 #include "displayruntime.h"
+#include "logring.h"
 #include "objectcountlog.h"
 #include "systemdnotifier.h"
 
@@ -8,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    LogRing::install();
     QGuiApplication app(argc, argv);
     // Silent unless started by systemd with Type=notify.
     SystemdNotifier notifier(SystemdNotifier::optionsFromEnvironment());

@@ -6,6 +6,8 @@
 //                                       name holds kind (quick; for profiling)
 //   bench_canlink keepalive [seconds]   keep-alive ticks while the controller
 //                                       keeps the bus at its full load
+//   bench_canlink trace [frames]        decoding cost per frame with and without
+//                                       the bus trace of the service report
 //
 // The controller runs in a thread of its own on Qt's virtualcan bus (port
 // 40010 and 40011; the virtualcan server lives in the controller's thread), so
@@ -13,6 +15,7 @@
 // Figures are set beside classic CAN at 1 Mbit/s: 9,009 eight-byte standard
 // frames per second without bit stuffing, 7,407 in the worst case.
 
+#include "bustrace.h"
 #include "caninterface.h"
 #include "defines.h"
 #include "memorycandevice.h"
@@ -279,18 +282,24 @@ struct Receivers
 };
 
 // Decoding alone: frames handed to the link by an in-memory device in bursts.
-double decodeRate(Defines &registry, const Load &load, int frames)
+double decodeRate(Defines &registry, const Load &load, int frames, BusTrace *trace = nullptr)
 {
     CANinterface link(registry);
     link.setBacklightPath(QStringLiteral("/dev/null"));
+    link.setBusTrace(trace);
     auto *device = new MemoryCanDevice;
     link.attachDevice(device);
     Receivers receivers;
     receivers.attach(link);
 
     QVector<QCanBusFrame> burst;
-    for (int i = 0; i < 256; ++i)
-        burst.append(QCanBusFrame(65, load.cycle.at(i % load.cycle.size())));
+    // Stamped with their time of reception, as Qt's CAN plug-ins do.
+    const qint64 received = BusTrace::wallClockMicroseconds();
+    for (int i = 0; i < 256; ++i) {
+        QCanBusFrame frame(65, load.cycle.at(i % load.cycle.size()));
+        frame.setTimeStamp(QCanBusFrame::TimeStamp::fromMicroSeconds(received));
+        burst.append(frame);
+    }
     const double start = threadCpuSeconds();
     for (int sent = 0; sent < frames; sent += burst.size())
         device->receive(burst);
@@ -421,6 +430,46 @@ int decodeOnly(int frames, const QString &kind)
     return 0;
 }
 
+// Decoding with and without the bus trace, alternately, so that both see the
+// same machine load; the median of the rounds of each.
+int traceCost(int frames)
+{
+    Defines registry;
+    BusTrace trace(registry);
+    constexpr int rounds = 7;
+    std::printf("Bus trace: decoding cost per frame without and with recording, %d frames per "
+                "kind, median of %d alternating rounds\n",
+                frames, rounds);
+    std::printf("(ring of %d frames, %lld bytes; goal: recording adds at most 10 %%)\n\n",
+                trace.capacity(), static_cast<long long>(trace.memoryBytes()));
+    std::printf("%-28s %12s %12s %9s\n", "frames", "without ns", "with ns", "added");
+    const auto median = [](QVector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.at(v.size() / 2);
+    };
+    double sumWithout = 0;
+    double sumWith = 0;
+    for (const Load &load : loads(registry)) {
+        QVector<double> without;
+        QVector<double> with;
+        for (int r = 0; r < rounds; ++r) {
+            without.append(1e9 / decodeRate(registry, load, frames));
+            with.append(1e9 / decodeRate(registry, load, frames, &trace));
+        }
+        const double a = median(without);
+        const double b = median(with);
+        sumWithout += a;
+        sumWith += b;
+        std::printf("%-28s %12.0f %12.0f %8.1f%%\n", load.name, a, b, (b / a - 1) * 100);
+        std::fflush(stdout);
+    }
+    const double added = (sumWith / sumWithout - 1) * 100;
+    std::printf("\nall kinds: %.1f %% added (%llu frames recorded); goal at most 10 %%: %s\n",
+                added, static_cast<unsigned long long>(trace.recordedCount()),
+                added <= 10 ? "met" : "NOT met");
+    return 0;
+}
+
 int keepAlive(int seconds, int framesPerSecond)
 {
     Defines registry;
@@ -527,12 +576,14 @@ int main(int argc, char *argv[])
         return reception(args.value(2, QStringLiteral("100000")).toInt());
     if (mode == QLatin1String("decode"))
         return decodeOnly(args.value(2, QStringLiteral("1000000")).toInt(), args.value(3));
+    if (mode == QLatin1String("trace"))
+        return traceCost(args.value(2, QStringLiteral("100000")).toInt());
     if (mode == QLatin1String("keepalive"))
         return keepAlive(args.value(2, QStringLiteral("60")).toInt(),
                          args.value(3, QString::number(int(busLimitWorst))).toInt());
     std::fprintf(
         stderr,
         "usage: bench_canlink reception [frames] | decode [frames [kind]] | keepalive [seconds "
-        "[frames per second]]\n");
+        "[frames per second]] | trace [frames]\n");
     return 2;
 }

@@ -1,5 +1,6 @@
 #include "caninterface.h"
 
+#include "bustrace.h"
 #include "canframes.h"
 #include "defines.h"
 #include "eventlogmessage.h"
@@ -361,6 +362,8 @@ void CANinterface::checkMessages()
 
 void CANinterface::handleFrame(const QCanBusFrame &frame)
 {
+    if (m_trace)
+        m_trace->record(frame, BusTrace::Received);
     // Every message is 8 data bytes. Anything shorter (remote requests carry
     // none) is dropped before a field is read.
     if (frame.frameType() != QCanBusFrame::DataFrame ||
@@ -535,7 +538,10 @@ void CANinterface::transmit(int id, const QByteArray &payload, LinkStatistics::S
         m_keepAliveTimer.start(keepAliveInterval);
     // The time the frame is handed over, before the device takes it.
     const qint64 at = now();
-    if (m_canDevice->writeFrame(QCanBusFrame(quint32(id), payload.left(CanFrames::length)))) {
+    const QCanBusFrame frame(quint32(id), payload.left(CanFrames::length));
+    if (m_canDevice->writeFrame(frame)) {
+        if (m_trace)
+            m_trace->record(frame, BusTrace::Sent);
         m_statistics.countSent(m_keepAliveTick ? LinkStatistics::Sent::KeepAlive : kind);
         if (m_keepAliveTimer.isActive())
             m_lastTransmission = at;

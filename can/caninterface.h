@@ -13,6 +13,7 @@
 
 #include <functional>
 
+class BusTrace;
 class Defines;
 class QCanBusFrame;
 
@@ -85,6 +86,8 @@ public:
     // device) when it cannot be connected. Without connectCanBus, a device
     // handed in this way is not replaced when it fails.
     bool attachDevice(QCanBusDevice *device);
+    // Records every frame received and sent [none].
+    void setBusTrace(BusTrace *trace) { m_trace = trace; }
 
     LinkState linkState() const;
     QString pluginName() const { return m_pluginName; }
@@ -211,4 +214,5 @@ private:
     LinkStatistics m_statistics;
     qint64 m_lastTransmission = -1; // when the last frame went out while Linked
     bool m_keepAliveTick = false;   // the frame being sent is the keep-alive
+    BusTrace *m_trace = nullptr;
 };

@@ -49,6 +49,8 @@ void RegistryBuilder::insertBehaviourSwitches()
     // bench can change them like any other switch.
     insert("demoPin", 47193);
     insert("debugToggleCode", 5386);
+    // The bus trace of the service report; 0 stops recording.
+    insert("busTraceEnable", 1);
 }
 
 void RegistryBuilder::insertIdentifiers()

@@ -20,6 +20,7 @@ QStringList behaviourSwitches()
         QStringLiteral("sdcard_media_path"),
         QStringLiteral("demoPin"),
         QStringLiteral("debugToggleCode"),
+        QStringLiteral("busTraceEnable"),
     };
 }
 

@@ -17,6 +17,9 @@ namespace Stick {
 // Both folders are relative to the stick's mount point.
 inline const QString mediaFolder = QStringLiteral("/brevanto/media/");
 inline const QString updateFolder = QStringLiteral("/brevanto/update/");
+// Service reports from the debug panel; a stick with only this folder is
+// taken too.
+inline const QString serviceFolder = QStringLiteral("/brevanto/service/");
 inline const QStringList mediaNameFilters = {QStringLiteral("*.jpg"), QStringLiteral("*.png"),
                                              QStringLiteral("*.jpeg"), QStringLiteral("*.mp4")};
 // An update bundle is rauc_<version>.b.

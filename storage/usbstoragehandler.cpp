@@ -134,6 +134,10 @@ void UsbStorageHandler::checkStorage(bool added, const QStorageInfo &storage,
         if (!m_currentDevicePath.isEmpty() && path.path() == m_currentDevicePath) {
             m_currentDevicePath.clear();
             emit stickPresent(false, QDir(QString()));
+            if (!m_serviceStickRoot.isEmpty()) {
+                m_serviceStickRoot.clear();
+                emit serviceStickChanged(false, QString());
+            }
         }
         return;
     }
@@ -155,8 +159,9 @@ void UsbStorageHandler::checkStorage(bool added, const QStorageInfo &storage,
         refuse(root, MountPointUnreadable);
         return;
     }
+    const bool service = QFileInfo(root + Stick::serviceFolder).isDir();
     if (!QFileInfo::exists(root + Stick::mediaFolder) &&
-        !QFileInfo::exists(root + Stick::updateFolder)) {
+        !QFileInfo::exists(root + Stick::updateFolder) && !service) {
         refuse(root, NoMediaOrUpdateFolder);
         return;
     }
@@ -168,6 +173,10 @@ void UsbStorageHandler::checkStorage(bool added, const QStorageInfo &storage,
     m_currentDevicePath = path.path();
     qCDebug(lcStorage).noquote() << "checkStorage: stick accepted at" << root;
     emit stickPresent(true, dir);
+    if (service) {
+        m_serviceStickRoot = root;
+        emit serviceStickChanged(true, root);
+    }
 }
 
 void UsbStorageHandler::refuse(const QString &mountPoint, ErrorCode ec)

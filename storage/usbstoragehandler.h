@@ -9,8 +9,8 @@
 class QStorageInfo;
 
 // Watches UDisks2 on the system bus for new filesystems, mounts them and
-// decides whether a stick is usable: it must hold brevanto/media/ or
-// brevanto/update/. Only one stick is in use at a time; a stick that is
+// decides whether a stick is usable: it must hold brevanto/media/,
+// brevanto/update/ or brevanto/service/ (where service reports go). Only one stick is in use at a time; a stick that is
 // refused is remounted read-only. Not published to the UI; start-up connects
 // stickPresent to the media list and the update model.
 class UsbStorageHandler : public QObject
@@ -43,8 +43,14 @@ public:
     // that were present before are not reported.
     void start();
 
+    // Whether the stick in use holds brevanto/service/, and its mount point.
+    bool serviceStickInUse() const { return !m_serviceStickRoot.isEmpty(); }
+    QString serviceStickRoot() const { return m_serviceStickRoot; }
+
 signals:
     void stickPresent(bool present, QDir mountpoint);
+    // After stickPresent: a service stick came (with its mount point) or went.
+    void serviceStickChanged(bool present, const QString &mountPoint);
     void error(UsbStorageHandler::ErrorCode ec);
 
 private slots:
@@ -60,6 +66,7 @@ private:
     Options m_options;
     QDBusConnection m_bus;
     QString m_currentDevicePath;
+    QString m_serviceStickRoot;
 };
 
 Q_DECLARE_METATYPE(QDir)

@@ -124,13 +124,18 @@ void tst_UsbStorageHandler::decidesByFolders_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QStringList>("folders");
     QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("service");
 
-    QTest::newRow("media and update") << "STICK" << bothFolders << true;
-    QTest::newRow("update only") << "UPDATE" << QStringList {"brevanto/update"} << true;
-    QTest::newRow("media only") << "MEDIA" << QStringList {"brevanto/media"} << true;
+    QTest::newRow("media and update") << "STICK" << bothFolders << true << false;
+    QTest::newRow("update only") << "UPDATE" << QStringList {"brevanto/update"} << true << false;
+    QTest::newRow("media only") << "MEDIA" << QStringList {"brevanto/media"} << true << false;
     QTest::newRow("label beyond ASCII")
-        << QStringLiteral("Brühl") << QStringList {"brevanto/media"} << true;
-    QTest::newRow("neither folder") << "PHOTOS" << QStringList {"DCIM", "brevanto"} << false;
+        << QStringLiteral("Brühl") << QStringList {"brevanto/media"} << true << false;
+    QTest::newRow("service only") << "SERVICE" << QStringList {"brevanto/service"} << true << true;
+    QTest::newRow("media and service")
+        << "BOTH" << QStringList {"brevanto/media", "brevanto/service"} << true << true;
+    QTest::newRow("neither folder")
+        << "PHOTOS" << QStringList {"DCIM", "brevanto"} << false << false;
 }
 
 void tst_UsbStorageHandler::decidesByFolders()
@@ -139,12 +144,14 @@ void tst_UsbStorageHandler::decidesByFolders()
     QFETCH(QString, label);
     QFETCH(QStringList, folders);
     QFETCH(bool, accepted);
+    QFETCH(bool, service);
 
     const QString root = makeStick(label, folders);
     QVERIFY(!root.isEmpty());
     auto handler = startHandler();
     QSignalSpy present(handler.get(), &UsbStorageHandler::stickPresent);
     QSignalSpy errors(handler.get(), &UsbStorageHandler::error);
+    QSignalSpy serviceStick(handler.get(), &UsbStorageHandler::serviceStickChanged);
 
     const QString device = nextDevice();
     m_udisks->plug(device, {Kind::Filesystem, root, false});
@@ -155,6 +162,15 @@ void tst_UsbStorageHandler::decidesByFolders()
         QCOMPARE(present.at(0).at(1).value<QDir>().absolutePath(), root);
         QCOMPARE(errors.count(), 0);
         QVERIFY(m_mount->calls().isEmpty());
+        QCOMPARE(handler->serviceStickInUse(), service);
+        QCOMPARE(serviceStick.count(), service ? 1 : 0);
+        if (service) {
+            QCOMPARE(serviceStick.at(0).at(1).toString(), root);
+            m_udisks->unplug(device);
+            QTRY_COMPARE(serviceStick.count(), 2);
+            QCOMPARE(serviceStick.at(1).at(0).toBool(), false);
+            QVERIFY(!handler->serviceStickInUse());
+        }
     } else {
         QTRY_COMPARE(errors.count(), 1);
         QCOMPARE(errors.at(0).at(0).value<ErrorCode>(), UsbStorageHandler::NoMediaOrUpdateFolder);

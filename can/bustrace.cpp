@@ -1,0 +1,180 @@
+#include "bustrace.h"
+
+#include "canframes.h"
+#include "defines.h"
+
+#include <QMetaProperty>
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+#include <unistd.h>
+
+namespace {
+
+// The variables whose values are codes: the controller sends the valid PINs
+// and service codes so that the PIN pages can compare typed codes locally,
+// and the service-code page sends new codes.
+const char *const secretKeys[] = {
+    "pinPage_menuPinL1_value",       "pinPage_menuPinL2_1_value",   "pinPage_menuPinL2_2_value",
+    "pinPage_menuPinL3_value",       "securelevel_pinL2_1_value",   "securelevel_pinL2_2_value",
+    "securelevel_pinL3_value",       "service_ServiceCodeL1_value", "service_ServiceCodeL2_1_value",
+    "service_ServiceCodeL2_2_value", "service_ServiceCodeL3_value",
+};
+const char *const valueMessageKey = "messageIDvariableValue";
+const char *const enableKey = "busTraceEnable";
+
+qint64 clockMicroseconds(clockid_t clock)
+{
+    timespec ts {};
+    clock_gettime(clock, &ts);
+    return qint64(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
+}
+
+} // namespace
+
+qint64 BusTrace::wallClockMicroseconds()
+{
+    return clockMicroseconds(CLOCK_REALTIME);
+}
+
+BusTrace::BusTrace(const Defines &registry, int capacity, QObject *parent)
+    : QObject(parent)
+    , m_registry(registry)
+    , m_capacity(std::max(1, capacity))
+    , m_entries(new Entry[size_t(m_capacity)])
+{
+    // new[] leaves the pages untouched until first written; write every
+    // page now, so the whole ring is resident from the start and memory
+    // does not creep up while it fills.
+    const long page = std::max(1L, ::sysconf(_SC_PAGESIZE));
+    auto *bytes = reinterpret_cast<volatile char *>(m_entries.get());
+    const size_t total = size_t(memoryBytes());
+    for (size_t i = 0; i < total; i += size_t(page))
+        bytes[i] = 0;
+    if (total > 0)
+        bytes[total - 1] = 0;
+
+    // Follow the registry: the keys are properties of its UI object, each
+    // with its own change signal.
+    QObject *data = registry.qmlData();
+    const QMetaObject *meta = data->metaObject();
+    const int refresh = metaObject()->indexOfMethod("refreshFromRegistry()");
+    QList<const char *> keys = {valueMessageKey, enableKey};
+    for (const char *key : secretKeys)
+        keys << key;
+    for (const char *key : qAsConst(keys)) {
+        const int index = meta->indexOfProperty(key);
+        if (index < 0)
+            continue;
+        const QMetaProperty property = meta->property(index);
+        if (property.hasNotifySignal())
+            connect(data, property.notifySignal(), this, metaObject()->method(refresh));
+    }
+    refreshFromRegistry();
+    now();
+}
+
+BusTrace::~BusTrace() = default;
+
+void BusTrace::refreshFromRegistry()
+{
+    // Read from the UI object: its change signal comes before the backend
+    // tables of the registry are updated.
+    const QObject *data = m_registry.qmlData();
+    const auto read = [data](const char *key, quint32 missing) {
+        const QVariant value = data->property(key);
+        return value.isValid() ? value.toUInt() : missing;
+    };
+    m_enabled = read(enableKey, 1) != 0;
+    m_valueMessageId = quint8(read(valueMessageKey, 0));
+    m_secret.fill(0);
+    for (const char *key : secretKeys) {
+        const QVariant value = data->property(key);
+        if (!value.isValid())
+            continue;
+        const quint16 variable = quint16(value.toUInt());
+        m_secret[variable >> 6] |= quint64(1) << (variable & 63);
+    }
+}
+
+void BusTrace::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+    now();
+}
+
+void BusTrace::record(const QCanBusFrame &frame, Direction direction)
+{
+    if (!m_enabled)
+        return;
+
+    Entry &e = m_entries[m_next];
+    if (++m_next == m_capacity)
+        m_next = 0;
+    ++m_recorded;
+
+    qint64 time = 0;
+    if (direction == Received) {
+        const QCanBusFrame::TimeStamp stamp = frame.timeStamp();
+        time = stamp.seconds() * 1000000 + stamp.microSeconds();
+    }
+    if (time == 0 || time < m_lastClock - stampTolerance || time > m_lastClock + stampTolerance)
+        time = now();
+    e.time = time;
+    e.id = frame.frameId();
+    quint8 flags = direction == Sent ? SentFlag : 0;
+    if (frame.hasExtendedFrameFormat())
+        flags |= ExtendedFlag;
+    switch (frame.frameType()) {
+    case QCanBusFrame::RemoteRequestFrame:
+        flags |= RemoteFlag;
+        break;
+    case QCanBusFrame::ErrorFrame:
+        flags |= ErrorFlag;
+        break;
+    default:
+        break;
+    }
+
+    const QByteArray payload = frame.payload();
+    const int length = std::min(payload.size(), 8);
+    e.length = quint8(length);
+    std::memset(e.data, 0, sizeof e.data);
+    std::memcpy(e.data, payload.constData(), size_t(length));
+
+    // A code's value bytes never reach the ring.
+    if (length == 8 && e.data[0] == m_valueMessageId &&
+        isSecret(quint16(e.data[1] << 8 | e.data[2]))) {
+        const bool sealed = e.data[7] == CanFrames::checksum(payload);
+        std::memset(e.data + 3, mark, 4);
+        if (sealed || direction == Sent) {
+            quint8 sum = 0;
+            for (int i = 0; i < 7; ++i)
+                sum = quint8(sum + e.data[i]);
+            e.data[7] = sum;
+        }
+        flags |= MaskedFlag;
+    }
+    e.flags = flags;
+}
+
+BusTrace::Snapshot BusTrace::snapshot() const
+{
+    Snapshot result;
+    const qint64 now = m_clock ? m_clock() : wallClockMicroseconds();
+
+    const int held = int(std::min<quint64>(m_recorded, quint64(m_capacity)));
+    const int first = held < m_capacity ? 0 : m_next;
+    const qint64 oldest = now - m_window;
+    // Entries are in the order of recording, their times nearly so (stamps
+    // of reception may lie a little before the sending recorded ahead of
+    // them); skip those older than the window.
+    int skip = 0;
+    while (skip < held && m_entries[(first + skip) % m_capacity].time < oldest)
+        ++skip;
+    result.entries.reserve(held - skip);
+    for (int i = skip; i < held; ++i)
+        result.entries.append(m_entries[(first + i) % m_capacity]);
+    return result;
+}
