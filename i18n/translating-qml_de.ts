@@ -4,7 +4,7 @@
 <context>
     <name>CANinterface</name>
     <message>
-        <location filename="../can/caninterface.cpp" line="+102"/>
+        <location filename="../can/caninterface.cpp" line="+103"/>
         <source>Error creating device &apos;%1&apos;</source>
         <translation>Fehler beim Anlegen des Geräts &apos;%1&apos;</translation>
     </message>
@@ -34,7 +34,7 @@
         <translation>Zeitüberschreitung der Verbindung</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+99"/>
         <source>service mode without tanning</source>
         <translation>Servicemodus ohne Besonnung</translation>
     </message>
@@ -44,116 +44,116 @@
         <translation>Servicemodus mit Besonnung</translation>
     </message>
     <message>
-        <location filename="../can/valueformatter.cpp" line="+223"/>
-        <location line="+26"/>
+        <location filename="../can/valueformatter.cpp" line="+224"/>
+        <location line="+34"/>
         <source>locked</source>
         <translation>gesperrt</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-22"/>
         <source>Sensitiv</source>
         <translation>Sensitiv</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Medium</source>
         <translation>Medium</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Intensiv</source>
         <translation>Intensiv</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+7"/>
+        <location line="+2"/>
+        <location line="+11"/>
         <location line="+3"/>
         <location line="+4"/>
-        <location line="+47"/>
+        <location line="+61"/>
         <source>not in system</source>
         <translation>nicht im System</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-74"/>
         <source>solarium</source>
         <translation>Solarium</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>salon</source>
         <translation>Studio</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>bluetooth</source>
         <translation>Bluetooth</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+3"/>
-        <location line="+6"/>
-        <location line="+6"/>
+        <location line="+9"/>
+        <location line="+9"/>
         <source>off</source>
         <translation>aus</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-20"/>
         <source>show %1</source>
         <translation>Show %1</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>on</source>
         <translation>ein</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>on-US</source>
         <translation>ein-US</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>pulsecode</source>
         <translation>Pulscode</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>BCD</source>
         <translation>BCD</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>MP3-internal</source>
         <translation>MP3-intern</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Studio Line-In</source>
         <translation>Studio Line-In</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>MP3-external (Line-In)</source>
         <translation>MP3-extern (Line-In)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Off</source>
         <translation>Aus</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Doorcontact</source>
         <translation>Türkontakt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Interval</source>
         <translation>Intervall</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>code changed</source>
         <translation>Code geändert</translation>
     </message>
@@ -168,12 +168,12 @@
         <translation>Sprache...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>QVD Sound: %1</source>
         <translation>QVD Sound: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Orvani: %1</source>
         <translation>Orvani: %1</translation>
     </message>
@@ -183,7 +183,7 @@
         <translation>%1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1.%2.20%3 dd.mm.yyyy</source>
         <translation>%1.%2.20%3 TT.MM.JJJJ</translation>
     </message>
@@ -283,6 +283,134 @@
         <source>send off</source>
         <translation>Senden aus</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>Service report</source>
+        <translation>Servicebericht</translation>
+    </message>
+</context>
+<context>
+    <name>DebugServiceReport</name>
+    <message>
+        <location filename="../qml/DebugServiceReport.qml" line="+25"/>
+        <source>connected</source>
+        <translation>verbunden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>silent after a write error</source>
+        <translation>stumm nach einem Schreibfehler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>offline</source>
+        <translation>getrennt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 d %2</source>
+        <translation>%1 T %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>no SD card</source>
+        <translation>keine SD-Karte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 frames recorded, ring of %2 MB</source>
+        <translation>%1 Frames aufgezeichnet, Ringspeicher %2 MB</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Saving to the stick …</source>
+        <translation>Wird auf den Stick gespeichert …</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saved to %1</source>
+        <translation>Gespeichert in %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not saved: %1</source>
+        <translation>Nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Plug in a USB stick with the folder brevanto/service/ to save the report.</source>
+        <translation>Stecken Sie einen USB-Stick mit dem Ordner brevanto/service/ ein, um den Bericht zu speichern.</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Service report</source>
+        <translation>Servicebericht</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>CAN link</source>
+        <translation>CAN-Verbindung</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Software version</source>
+        <translation>Softwareversion</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Free on the SD card</source>
+        <translation>Frei auf der SD-Karte</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>System running for</source>
+        <translation>Laufzeit des Systems</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Display running for</source>
+        <translation>Laufzeit des Displays</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bus recording</source>
+        <translation>Busaufzeichnung</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Link statistics</source>
+        <translation>Verbindungsstatistik</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>none yet</source>
+        <translation>noch keine</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Save to stick</source>
+        <translation>Auf Stick speichern</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>Eventlog</name>
@@ -315,7 +443,7 @@
 <context>
     <name>Language</name>
     <message>
-        <location filename="../qml/Servicemenu/Language.qml" line="+15"/>
+        <location filename="../qml/Servicemenu/Language.qml" line="+12"/>
         <source>language servicemenu</source>
         <translation>Sprache Servicemenü</translation>
     </message>
@@ -506,7 +634,7 @@
         <translation>Intensiv</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+11"/>
         <source>Audio</source>
         <translation>Audio</translation>
     </message>
@@ -531,22 +659,22 @@
         <translation>Aus</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+10"/>
         <source>Voice</source>
         <translation>Sprachführung</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+30"/>
         <source>Aircon</source>
         <translation>Klima</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+30"/>
         <source>Aroma</source>
         <translation>Aroma</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+30"/>
         <source>Aqua</source>
         <translation>Aqua</translation>
     </message>
@@ -554,7 +682,7 @@
 <context>
     <name>OperationComp</name>
     <message>
-        <location filename="../qml/OperationComp.qml" line="+89"/>
+        <location filename="../qml/OperationComp.qml" line="+88"/>
         <source>On</source>
         <translation>Ein</translation>
     </message>
@@ -657,13 +785,12 @@
         <translation>Gespeichert</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+59"/>
+        <location line="+10"/>
         <source>Discarded</source>
         <translation>Verworfen</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="+13"/>
         <source>Save changes?</source>
         <translation>Änderungen speichern?</translation>
     </message>
@@ -697,7 +824,7 @@
 <context>
     <name>SecurityLock</name>
     <message>
-        <location filename="../qml/custom/SecurityLock.qml" line="+48"/>
+        <location filename="../qml/custom/SecurityLock.qml" line="+45"/>
         <source>Locked</source>
         <translation>Gesperrt</translation>
     </message>
@@ -1671,7 +1798,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../qml/main.qml" line="+133"/>
+        <location filename="../qml/main.qml" line="+137"/>
         <source>brevanto</source>
         <translation>brevanto</translation>
     </message>

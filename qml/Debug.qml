@@ -17,8 +17,29 @@ DebugForm {
     receiveOffButton.text: qsTr("receive off") + trans.emptyString
     sendOnButton.text: qsTr("send on") + trans.emptyString
     sendOffButton.text: qsTr("send off") + trans.emptyString
+    serviceReportButton.text: qsTr("Service report") + trans.emptyString
 
     onBrightnessClicked: sysCommand.setBrightness(percent)
+
+    // Over the whole window whatever the panel's position; a child of the
+    // panel, so page changes leave it alone.
+    DebugServiceReport {
+        id: serviceReportOverlay
+
+        objectName: "serviceReportOverlay"
+        x: -root.x
+        y: -root.y
+        // Above the panel's own buttons as well.
+        z: 1
+    }
+
+    Connections {
+        target: root.serviceReportButton
+
+        function onClicked() {
+            serviceReportOverlay.open = true
+        }
+    }
 
     Connections {
         target: root.handle

@@ -12,6 +12,7 @@ Item {
     property alias receiveOffButton: receiveOffButton
     property alias sendOnButton: sendOnButton
     property alias sendOffButton: sendOffButton
+    property alias serviceReportButton: serviceReportButton
     property alias background: background
 
     signal brightnessClicked(int percent)
@@ -86,5 +87,13 @@ Item {
         objectName: "debugSendOff"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 608
+    }
+
+    DebugButton {
+        id: serviceReportButton
+
+        objectName: "debugServiceReport"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 670
     }
 }

@@ -1,3 +1,5 @@
+#include "displayruntime.h"
+#include "servicereport.h"
 #include "uiharness.h"
 
 #include <QColor>
@@ -16,6 +18,7 @@ private slots:
     void debugPanelOpensFromItsStrip();
     void debugPanelCutsReception();
     void debugPanelCutsSending();
+    void serviceReportOverlay();
 };
 
 static constexpr quint16 port = 40204;
@@ -151,6 +154,42 @@ void tst_Diagnostics::debugPanelCutsSending()
     QCOMPARE(ui.key("ADisplayTFT_Basis_CAN_ID"), 64);
     QVERIFY(ui.log().contains(QStringLiteral("CAN send enabled")));
     QVERIFY(ui.expectFrameOn(64, UiHarness::withChecksum(idle)));
+}
+
+void tst_Diagnostics::serviceReportOverlay()
+{
+    UiHarness ui(port);
+    QVERIFY(ui.start(QStringLiteral("debugMode=1")));
+    QVERIFY(ui.sendMenu(ui.key("mainMenu"), 0, 1));
+    ui.tap(1270, 400);
+    QVERIFY(ui.tapItem(QStringLiteral("debugServiceReport")));
+    QVERIFY(ui.isShown("serviceReportOverlay"));
+    QCOMPARE(ui.read("serviceReportLink", "text").toString(), QStringLiteral("connected"));
+
+    // Without a service stick the button is disabled and says why.
+    QCOMPARE(ui.read("serviceReportSave", "saveEnabled").toBool(), false);
+    QVERIFY(ui.read("serviceReportNote", "text").toString().contains("brevanto/service/"));
+    QVERIFY(ui.tapItem(QStringLiteral("serviceReportSave")));
+    QVERIFY(ui.read("serviceReportNote", "text").toString().contains("brevanto/service/"));
+    QVERIFY(!ui.runtime().serviceReport().saving());
+    ui.screenshot("service-report-en");
+
+    // In German; a page change leaves the overlay open.
+    QVERIFY(ui.sendMenu(ui.key("languageMenu"), 0, 1, 0));
+    QTRY_COMPARE(ui.read("serviceReportTitle", "text").toString(),
+                 QStringLiteral("Servicebericht"));
+    QVERIFY(ui.isShown("serviceReportOverlay"));
+    ui.screenshot("service-report-de");
+
+    ui.runtime().serviceReport().setServiceStick(true, QStringLiteral("/media/stick"));
+    QCOMPARE(ui.read("serviceReportSave", "saveEnabled").toBool(), true);
+    QCOMPARE(ui.read("serviceReportNote", "text").toString(), QString());
+    ui.screenshot("service-report-de-stick");
+    ui.runtime().serviceReport().setServiceStick(false, QString());
+    QCOMPARE(ui.read("serviceReportSave", "saveEnabled").toBool(), false);
+
+    QVERIFY(ui.tapItem(QStringLiteral("serviceReportClose")));
+    QVERIFY(!ui.isShown("serviceReportOverlay"));
 }
 
 QTEST_MAIN(tst_Diagnostics)
