@@ -58,7 +58,22 @@ Item {
         const keys = Object.keys(map)
         for (let i = 0; i < keys.length; ++i) {
             const value = map[keys[i]]
-            if (value !== null && typeof value === "object" && !Array.isArray(value)) {
+            if (Array.isArray(value)) {
+                // Records (state changes, outages): one line each.
+                lines.push(indent + keys[i] + ":")
+                for (let j = 0; j < value.length; ++j) {
+                    const item = value[j]
+                    const fields = []
+                    if (item !== null && typeof item === "object") {
+                        const itemKeys = Object.keys(item)
+                        for (let k = 0; k < itemKeys.length; ++k)
+                            fields.push(itemKeys[k] + ": " + item[itemKeys[k]])
+                    } else {
+                        fields.push(String(item))
+                    }
+                    lines.push(indent + "  - " + fields.join(", "))
+                }
+            } else if (value !== null && typeof value === "object") {
                 lines.push(indent + keys[i] + ":")
                 lines = lines.concat(statisticsLines(value, indent + "    "))
             } else {
