@@ -18,6 +18,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/types.h>
+
 class tst_ProgramStart : public QObject
 {
     Q_OBJECT
@@ -51,20 +54,22 @@ void tst_ProgramStart::readyAtFirstFrameInDemoMode()
     // GStreamer would start its plug-in scanner, a program of the board's
     // architecture, without the emulator: scan in the process instead.
     env.insert(QStringLiteral("GST_REGISTRY_FORK"), QStringLiteral("no"));
+    display.setProgram(QStringLiteral(DISPLAY_TEST_EMULATOR));
+    display.setArguments({program});
+#else
+    display.setProgram(program);
 #endif
     display.setProcessEnvironment(env);
-    display.setProcessChannelMode(QProcess::ForwardedChannels);
-    startBuiltProgram(display, program);
-    QVERIFY(display.waitForStarted());
-    const auto stop = qScopeGuard([&display] {
-        display.kill();
-        display.waitForFinished();
-    });
+    // Detached and watched by its process id: under user-mode emulation a
+    // QProcess cannot follow its child (qemu-user and Qt's forkfd), and
+    // nothing here needs more than the id.
+    qint64 pid = 0;
+    QVERIFY(display.startDetached(&pid));
+    const auto running = [pid] { return ::kill(pid_t(pid), 0) == 0; };
+    const auto stop = qScopeGuard([pid] { ::kill(pid_t(pid), SIGKILL); });
 
-    QTRY_VERIFY_WITH_TIMEOUT(notify.received().contains("READY=1") ||
-                                 display.state() == QProcess::NotRunning,
-                             timeLimit(30000));
-    QVERIFY2(display.state() == QProcess::Running, "the program ended before it was ready");
+    QTRY_VERIFY_WITH_TIMEOUT(notify.received().contains("READY=1") || !running(), timeLimit(30000));
+    QVERIFY2(running(), "the program ended before it was ready");
     QCOMPARE(notify.received().constFirst(), QByteArray("READY=1"));
     // The heartbeat follows at half the watchdog interval.
     QTRY_VERIFY_WITH_TIMEOUT(notify.received().contains("WATCHDOG=1"), timeLimit(5000));
