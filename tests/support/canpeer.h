@@ -42,16 +42,23 @@ public:
         return data;
     }
 
-    // The eight bytes of a frame the display builds: bytes 0-6 and their sum.
+    // The eight bytes of a frame the display builds: bytes 0-6 (padded with
+    // zeros) and their sum. The tests' one checksum, written apart from the
+    // link's own so that a mistake there shows.
+    static QByteArray withChecksum(QByteArray bytes0to6)
+    {
+        if (bytes0to6.size() < 7)
+            bytes0to6.append(QByteArray(7 - bytes0to6.size(), '\0'));
+        bytes0to6.truncate(7);
+        quint8 sum = 0;
+        for (char c : qAsConst(bytes0to6))
+            sum += quint8(c);
+        bytes0to6.append(char(sum));
+        return bytes0to6;
+    }
     static QByteArray sealed(std::initializer_list<int> bytes0to6)
     {
-        QByteArray data = bytes(bytes0to6);
-        data.resize(7);
-        int sum = 0;
-        for (char c : qAsConst(data))
-            sum += quint8(c);
-        data.append(char(sum & 0xff));
-        return data;
+        return withChecksum(bytes(bytes0to6));
     }
 
     explicit CanPeer(quint16 port)

@@ -1,5 +1,6 @@
 #include "uiharness.h"
 
+#include "canpeer.h"
 #include "defines.h"
 #include "displayruntime.h"
 
@@ -327,14 +328,7 @@ void UiHarness::collectFrames()
 
 QByteArray UiHarness::withChecksum(QByteArray bytes)
 {
-    if (bytes.size() < 8)
-        bytes.append(QByteArray(8 - bytes.size(), 0));
-    bytes.truncate(8);
-    quint8 sum = 0;
-    for (int i = 0; i < 7; ++i)
-        sum += quint8(bytes.at(i));
-    bytes[7] = char(sum);
-    return bytes;
+    return CanPeer::withChecksum(std::move(bytes));
 }
 
 QByteArray UiHarness::menuFrame(int page, int index) const
