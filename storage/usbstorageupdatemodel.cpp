@@ -32,6 +32,7 @@ QDBusMessage raucCall(const QString &member)
 
 UsbStorageUpdateModel::Options::Options()
     : rebootProgram(QStringLiteral("/sbin/reboot"))
+    , runningVersion(Software::version)
 { }
 
 UsbStorageUpdateModel::UsbStorageUpdateModel(QObject *parent)
@@ -78,13 +79,13 @@ void UsbStorageUpdateModel::findUpdateBundle(const QString &path)
                                              QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
                                              QDir::Name | QDir::IgnoreCase);
     const Bundle best = chooseBundle(names);
-    if (best.version.isEmpty() || best.version == Software::version) {
+    if (best.version.isEmpty() || best.version == m_options.runningVersion) {
         cancelUpdate();
         return;
     }
     m_bundleFileName = best.fileName;
     qCDebug(lcStorage).noquote() << "findUpdateBundle: offering" << best.fileName;
-    emit updateReady(Software::version, best.version);
+    emit updateReady(m_options.runningVersion, best.version);
 }
 
 void UsbStorageUpdateModel::cancelUpdate()

@@ -23,6 +23,8 @@ public:
         // A log line instead of the restart. Only adds to the guard:
         // DISPLAY_NO_REBOOT=1 at the moment of the restart always wins.
         bool rebootDisabled = false;
+        // The running version a bundle is compared with (DISPLAY_VERSION).
+        QString runningVersion;
     };
 
     // The bundle a search offers: the greatest version text without letters.

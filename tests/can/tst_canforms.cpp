@@ -4,6 +4,7 @@
 
 #include "linkfixture.h"
 #include "softwarenames.h"
+#include "softwareversion.h"
 #include "testport.h"
 
 #include <QTranslator>
@@ -194,8 +195,9 @@ void tst_CanForms::forms_data()
     row("firmware 0", "service_firmwareVersion_basis_appl_value", 0, "en", "not in system");
     row("firmware 0 de", "service_firmwareVersion_basis_bl_value", 0, "de", "nicht im System");
     row("firmware 123456 de", "service_firmwareVersion_bluetooth_value", 123456, "de", "1234.56");
-    row("own version", "service_firmwareVersion_shmi_value", 0, "en", "20210122");
-    row("own version any value", "service_firmwareVersion_shmi_value", 777, "en", "20210122");
+    row("own version", "service_firmwareVersion_shmi_value", 0, "en", Software::version);
+    row("own version any value", "service_firmwareVersion_shmi_value", 777, "en",
+        Software::version);
 
     row("upload date", "service_firstPCupload_value", 12 << 16 | 3 << 8 | 21, "en",
         "12.3.2021 dd.mm.yyyy");

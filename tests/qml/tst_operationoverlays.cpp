@@ -2,6 +2,7 @@
 // and hidden by the update model's signals, taking every touch, and keeping
 // the screensaver away while they are up.
 
+#include "softwareversion.h"
 #include "uiharness.h"
 
 #include <QCanBusFrame>
@@ -42,11 +43,12 @@ void tst_OperationOverlays::updatePrompt()
 {
     QObject *update = ui.backend("usbStorageUpdateFile");
     QVERIFY(update);
-    QVERIFY(QMetaObject::invokeMethod(update, "updateReady", Q_ARG(QString, "20210122"),
+    QVERIFY(QMetaObject::invokeMethod(update, "updateReady", Q_ARG(QString, Software::version),
                                       Q_ARG(QString, "20220301")));
     QTRY_VERIFY(ui.isShown(QStringLiteral("updateOfferText")));
-    QCOMPARE(ui.read("updateOfferText", "text").toString(),
-             QStringLiteral("Update from version 20210122 to 20220301 is possible."));
+    QCOMPARE(
+        ui.read("updateOfferText", "text").toString(),
+        QStringLiteral("Update from version %1 to 20220301 is possible.").arg(Software::version));
     ui.screenshot(QStringLiteral("update-prompt"));
 
     // The logo below the veil does not answer.
@@ -67,7 +69,7 @@ void tst_OperationOverlays::updatePrompt()
 void tst_OperationOverlays::busyOverlay()
 {
     QObject *update = ui.backend("usbStorageUpdateFile");
-    QVERIFY(QMetaObject::invokeMethod(update, "updateReady", Q_ARG(QString, "20210122"),
+    QVERIFY(QMetaObject::invokeMethod(update, "updateReady", Q_ARG(QString, Software::version),
                                       Q_ARG(QString, "20220301")));
     QTRY_VERIFY(ui.isShown(QStringLiteral("updateOfferText")));
 

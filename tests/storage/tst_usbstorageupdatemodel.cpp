@@ -2,6 +2,7 @@
 #include "fakerauc.h"
 #include "logcapture.h"
 #include "privatebus.h"
+#include "softwareversion.h"
 #include "storagetestmain.h"
 #include "usbstorageupdatemodel.h"
 
@@ -35,7 +36,8 @@ private slots:
 
 private:
     QString makeStick(const QStringList &bundles);
-    std::unique_ptr<UsbStorageUpdateModel> makeModel(bool rebootDisabled = false);
+    std::unique_ptr<UsbStorageUpdateModel> makeModel(bool rebootDisabled = false,
+                                                     const QString &runningVersion = {});
     std::unique_ptr<UsbStorageUpdateModel> offeringModel(QString *stick);
 
     PrivateBus m_bus;
@@ -77,11 +79,14 @@ QString tst_UsbStorageUpdateModel::makeStick(const QStringList &bundles)
     return root;
 }
 
-std::unique_ptr<UsbStorageUpdateModel> tst_UsbStorageUpdateModel::makeModel(bool rebootDisabled)
+std::unique_ptr<UsbStorageUpdateModel>
+tst_UsbStorageUpdateModel::makeModel(bool rebootDisabled, const QString &runningVersion)
 {
     UsbStorageUpdateModel::Options options;
     options.rebootProgram = m_reboot->program();
     options.rebootDisabled = rebootDisabled;
+    if (!runningVersion.isEmpty())
+        options.runningVersion = runningVersion;
     return std::make_unique<UsbStorageUpdateModel>(options);
 }
 
@@ -97,27 +102,38 @@ void tst_UsbStorageUpdateModel::offersBundle_data()
 {
     QTest::addColumn<QStringList>("bundles");
     QTest::addColumn<QString>("offered"); // version; empty: skipped
+    QTest::addColumn<QString>("running"); // injected; empty: the built one
 
-    QTest::newRow("running version only") << QStringList {"rauc_20210122.b"} << QString();
+    const QString built = Software::version;
+    QTest::newRow("running version only")
+        << QStringList {"rauc_" + built + ".b"} << QString() << QString();
+    QTest::newRow("injected running version only")
+        << QStringList {"rauc_20990101.b"} << QString() << "20990101";
+    QTest::newRow("injected running version: the built one is another")
+        << QStringList {"rauc_" + built + ".b"} << built << "20990101";
     QTest::newRow("greatest of two")
-        << QStringList {"rauc_20201201.b", "rauc_20210301.b"} << "20210301";
-    QTest::newRow("smaller version offered too") << QStringList {"rauc_2020.b"} << "2020";
+        << QStringList {"rauc_20201201.b", "rauc_20210301.b"} << "20210301" << QString();
+    QTest::newRow("smaller version offered too")
+        << QStringList {"rauc_2020.b"} << "2020" << QString();
     QTest::newRow("letters in the version")
-        << QStringList {"rauc_2021beta.b", "RAUC_20210301.B"} << QString();
-    QTest::newRow("upper-case prefix") << QStringList {"RAUC_20210301.b"} << "20210301";
-    QTest::newRow("empty version") << QStringList {"rauc_.b"} << QString();
+        << QStringList {"rauc_2021beta.b", "RAUC_20210301.B"} << QString() << QString();
+    QTest::newRow("upper-case prefix")
+        << QStringList {"RAUC_20210301.b"} << "20210301" << QString();
+    QTest::newRow("empty version") << QStringList {"rauc_.b"} << QString() << QString();
     QTest::newRow("other names") << QStringList {"rauc_20210301.bin", "update_20210301.b"}
-                                 << QString();
-    QTest::newRow("no update folder") << QStringList() << QString();
-    QTest::newRow("text order, not numeric") << QStringList {"rauc_9.b", "rauc_20210301.b"} << "9";
+                                 << QString() << QString();
+    QTest::newRow("no update folder") << QStringList() << QString() << QString();
+    QTest::newRow("text order, not numeric")
+        << QStringList {"rauc_9.b", "rauc_20210301.b"} << "9" << QString();
 }
 
 void tst_UsbStorageUpdateModel::offersBundle()
 {
     QFETCH(QStringList, bundles);
     QFETCH(QString, offered);
+    QFETCH(QString, running);
     const QString stick = makeStick(bundles);
-    auto model = makeModel();
+    auto model = makeModel(false, running);
     QSignalSpy ready(model.get(), &UsbStorageUpdateModel::updateReady);
     QSignalSpy skipped(model.get(), &UsbStorageUpdateModel::updateSkipped);
 
@@ -130,7 +146,7 @@ void tst_UsbStorageUpdateModel::offersBundle()
     } else {
         QCOMPARE(skipped.count(), 0);
         QCOMPARE(ready.count(), 1);
-        QCOMPARE(ready.at(0).at(0).toString(), QStringLiteral("20210122"));
+        QCOMPARE(ready.at(0).at(0).toString(), running.isEmpty() ? Software::version : running);
         QCOMPARE(ready.at(0).at(1).toString(), offered);
     }
 }

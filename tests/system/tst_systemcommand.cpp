@@ -1,4 +1,5 @@
 #include "logcapture.h"
+#include "softwareversion.h"
 #include "systemcommand.h"
 
 #include <QFile>
@@ -183,7 +184,7 @@ void tst_SystemCommand::readMissingTextFile()
 void tst_SystemCommand::softwareVersion()
 {
     SystemCommand command(options());
-    QCOMPARE(command.getSWversion(), QStringLiteral("20210122"));
+    QCOMPARE(command.getSWversion(), Software::version);
 }
 
 void tst_SystemCommand::rebootRunsTheRebootAction()
