@@ -4,7 +4,7 @@
 <context>
     <name>CANinterface</name>
     <message>
-        <location filename="../can/caninterface.cpp" line="+103"/>
+        <location filename="../can/caninterface.cpp" line="+166"/>
         <source>Error creating device &apos;%1&apos;</source>
         <translation>Fehler beim Anlegen des Geräts &apos;%1&apos;</translation>
     </message>
@@ -14,17 +14,19 @@
         <translation>Ursache: &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+41"/>
+        <location line="+51"/>
         <source>Error &apos;%1&apos;</source>
         <translation>Fehler &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-50"/>
+        <location line="+51"/>
         <source>Connection error: %1</source>
         <translation>Verbindungsfehler: %1</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+81"/>
         <source>CAN Bus</source>
         <translation>CAN-Bus</translation>
     </message>
@@ -34,7 +36,7 @@
         <translation>Zeitüberschreitung der Verbindung</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+131"/>
         <source>service mode without tanning</source>
         <translation>Servicemodus ohne Besonnung</translation>
     </message>
@@ -44,7 +46,7 @@
         <translation>Servicemodus mit Besonnung</translation>
     </message>
     <message>
-        <location filename="../can/valueformatter.cpp" line="+224"/>
+        <location filename="../can/valueformatter.cpp" line="+260"/>
         <location line="+34"/>
         <source>locked</source>
         <translation>gesperrt</translation>
@@ -337,7 +339,7 @@
         <translation>%1 Frames aufgezeichnet, Ringspeicher %2 MB</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+38"/>
         <source>Saving to the stick …</source>
         <translation>Wird auf den Stick gespeichert …</translation>
     </message>
@@ -1783,6 +1785,29 @@
     </message>
 </context>
 <context>
+    <name>UsbStorageProcessPending</name>
+    <message>
+        <location filename="../qml/Servicemenu/UsbStorageProcessPending.qml" line="+46"/>
+        <source>Update failed</source>
+        <translation>Aktualisierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update was not installed; the display keeps its present software.</source>
+        <translation>Die Aktualisierung wurde nicht installiert; das Display behält seine bisherige Software.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reason: %1</source>
+        <translation>Grund: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>UsbStorageUpdate</name>
     <message>
         <location filename="../qml/Servicemenu/UsbStorageUpdate.qml" line="+13"/>
@@ -1796,14 +1821,32 @@
     </message>
 </context>
 <context>
+    <name>UsbStorageUpdateModel</name>
+    <message>
+        <location filename="../storage/usbstorageupdatemodel.cpp" line="+120"/>
+        <source>no update bundle</source>
+        <translation>keine Aktualisierungsdatei</translation>
+    </message>
+    <message>
+        <location line="+161"/>
+        <source>installation ended with result %1</source>
+        <translation>Installation mit Ergebnis %1 beendet</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>RAUC did not answer within %1 seconds</source>
+        <translation>RAUC hat nicht innerhalb von %1 Sekunden geantwortet</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
-        <location filename="../qml/main.qml" line="+137"/>
+        <location filename="../qml/main.qml" line="+138"/>
         <source>brevanto</source>
         <translation>brevanto</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+45"/>
         <source>Update pending</source>
         <translation>Aktualisierung läuft</translation>
     </message>

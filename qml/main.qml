@@ -52,7 +52,8 @@ ApplicationWindow {
                 && nextPage !== definesData.securelevelPersonalPinMenu) {
             const children = contentItem.children
             for (let i = 0; i < children.length; ++i) {
-                if (children[i] !== debugMenu && children[i] !== fpsHolder)
+                if (children[i] !== debugMenu && children[i] !== fpsHolder
+                        && !children[i].keepOnPageSwitch)
                     children[i].visible = false
             }
         }
@@ -179,8 +180,16 @@ ApplicationWindow {
 
         function onUpdateStarted() {
             usbstorageUpdate.visible = false
-            usbstorageProcessPending.visible = true
-            usbstorageProcessPending.headerTitle = qsTr("Update pending") + trans.emptyString
+            usbstorageProcessPending.showUpdate(qsTr("Update pending") + trans.emptyString)
+        }
+
+        function onUpdateProgress(percentage, message) {
+            usbstorageProcessPending.showProgress(percentage, message)
+        }
+
+        function onUpdateFailed(error) {
+            usbstorageUpdate.visible = false
+            usbstorageProcessPending.showFailure(error)
         }
     }
 

@@ -29,12 +29,20 @@ inline const QString completed = QStringLiteral("Completed");
 inline const QString getSlotStatus = QStringLiteral("GetSlotStatus");
 inline const QString install = QStringLiteral("Install");
 inline const QString slotStatusSignature = QStringLiteral("a(sa{sv})");
+// Installer properties: Progress is (percentage i, step message s, nesting
+// depth i); LastError the text of the last failed installation.
+inline const QString progress = QStringLiteral("Progress");
+inline const QString lastError = QStringLiteral("LastError");
+inline const QString progressSignature = QStringLiteral("(isi)");
 } // namespace Rauc
 
 namespace DBusNames {
 inline const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 inline const QString getAll = QStringLiteral("GetAll");
 inline const QString get = QStringLiteral("Get");
+inline const QString propertiesChanged = QStringLiteral("PropertiesChanged");
+// Qt's name for a reply that did not come in time.
+inline const QString noReply = QStringLiteral("org.freedesktop.DBus.Error.NoReply");
 } // namespace DBusNames
 
 // One entry of RAUC's slot status: (slot name, status dictionary).

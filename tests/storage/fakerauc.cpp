@@ -37,6 +37,12 @@ void FakeRauc::setInstallRefused(bool refused)
     m_installRefused = refused;
 }
 
+void FakeRauc::setUnanswered(const QString &member)
+{
+    QMutexLocker lock(&m_mutex);
+    m_unanswered = member;
+}
+
 QStringList FakeRauc::installCalls() const
 {
     QMutexLocker lock(&m_mutex);
@@ -65,6 +71,8 @@ bool FakeRauc::handleMessage(const QDBusMessage &message, const QDBusConnection 
 
     if (message.member() == Rauc::getSlotStatus) {
         ++m_slotStatusCalls;
+        if (m_unanswered == Rauc::getSlotStatus)
+            return true;
         QDBusMessage reply = message.createReply();
         switch (m_slotStatusReply) {
         case SlotStatusReply::Slots:
@@ -90,6 +98,8 @@ bool FakeRauc::handleMessage(const QDBusMessage &message, const QDBusConnection 
 
     if (message.member() == Rauc::install) {
         m_installCalls << message.arguments().value(0).toString();
+        if (m_unanswered == Rauc::install)
+            return true;
         connection.send(
             m_installRefused
                 ? message.createErrorReply(

@@ -6,8 +6,9 @@
 #include <QMutex>
 #include <QStringList>
 
-// RAUC's installer at "/" as the update model uses it: GetSlotStatus,
-// Install and the Completed signal.
+// RAUC's installer at "/" as the update model uses it (GetSlotStatus, Install
+// and the Completed signal), for the answers RAUC's own service cannot be made
+// to give: malformed slot status, slots of another board, no answer at all.
 class FakeRauc : public FakeDBusObject
 {
 public:
@@ -26,6 +27,8 @@ public:
     void setSlots(const QList<QPair<QString, QString>> &slotStates);
     void setSlotStatusReply(SlotStatusReply reply);
     void setInstallRefused(bool refused);
+    // Calls of this member are counted but never answered.
+    void setUnanswered(const QString &member);
 
     QStringList installCalls() const;
     int slotStatusCalls() const;
@@ -40,6 +43,7 @@ private:
     RaucSlotStatusList m_slots;
     SlotStatusReply m_slotStatusReply = SlotStatusReply::Slots;
     bool m_installRefused = false;
+    QString m_unanswered;
     QStringList m_installCalls;
     int m_slotStatusCalls = 0;
 };

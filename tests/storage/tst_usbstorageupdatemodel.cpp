@@ -16,8 +16,10 @@ using SlotStatusReply = FakeRauc::SlotStatusReply;
 using SlotStates = QList<QPair<QString, QString>>;
 Q_DECLARE_METATYPE(FakeRauc::SlotStatusReply)
 
-// Bundle search on stick folders, and the installation against a fake RAUC
-// on a private bus. The reboot program is a recorder.
+// Bundle search on stick folders, and the start of an installation against a
+// fake RAUC on a private bus for the answers RAUC's own service cannot be
+// made to give (tst_raucupdate runs everything else against the real one).
+// The reboot program is a recorder.
 class tst_UsbStorageUpdateModel : public QObject
 {
     Q_OBJECT
@@ -31,13 +33,15 @@ private slots:
     void cancelAndReset();
     void beginUpdate_data();
     void beginUpdate();
-    void completedRestartsBoard_data();
-    void completedRestartsBoard();
+    void stickPulledBeforeUpdate();
+    void unansweredCall_data();
+    void unansweredCall();
 
 private:
     QString makeStick(const QStringList &bundles);
     std::unique_ptr<UsbStorageUpdateModel> makeModel(bool rebootDisabled = false,
-                                                     const QString &runningVersion = {});
+                                                     const QString &runningVersion = {},
+                                                     int replyTimeoutMs = 30000);
     std::unique_ptr<UsbStorageUpdateModel> offeringModel(QString *stick);
 
     PrivateBus m_bus;
@@ -62,6 +66,7 @@ void tst_UsbStorageUpdateModel::init()
     m_rauc->setSlots({{"rootfs.0", "booted"}, {"rootfs.1", "inactive"}});
     m_rauc->setSlotStatusReply(SlotStatusReply::Slots);
     m_rauc->setInstallRefused(false);
+    m_rauc->setUnanswered(QString());
 }
 
 QString tst_UsbStorageUpdateModel::makeStick(const QStringList &bundles)
@@ -80,13 +85,15 @@ QString tst_UsbStorageUpdateModel::makeStick(const QStringList &bundles)
 }
 
 std::unique_ptr<UsbStorageUpdateModel>
-tst_UsbStorageUpdateModel::makeModel(bool rebootDisabled, const QString &runningVersion)
+tst_UsbStorageUpdateModel::makeModel(bool rebootDisabled, const QString &runningVersion,
+                                     int replyTimeoutMs)
 {
     UsbStorageUpdateModel::Options options;
     options.rebootProgram = m_reboot->program();
     options.rebootDisabled = rebootDisabled;
     if (!runningVersion.isEmpty())
         options.runningVersion = runningVersion;
+    options.replyTimeoutMs = replyTimeoutMs;
     return std::make_unique<UsbStorageUpdateModel>(options);
 }
 
@@ -175,127 +182,135 @@ void tst_UsbStorageUpdateModel::beginUpdate_data()
 {
     QTest::addColumn<SlotStatusReply>("reply");
     QTest::addColumn<SlotStates>("slotStates");
-    QTest::addColumn<bool>("installRefused");
     QTest::addColumn<bool>("installs");
-    QTest::addColumn<bool>("started");
     QTest::addColumn<QString>("logged");
 
     const SlotStates good = {{"rootfs.0", "inactive"}, {"rootfs.1", "booted"}};
-    QTest::newRow("booted known slot") << SlotStatusReply::Slots << good << false << true << true
-                                       << "rauc call 'Install' successful";
     QTest::newRow("unknown slot that is not booted")
         << SlotStatusReply::Slots
-        << SlotStates {{"bootloader.0", "inactive"}, {"rootfs.0", "booted"}} << false << true
-        << true << "got unsupported slot from 'GetSlotStatus' method: ";
+        << SlotStates {{"bootloader.0", "inactive"}, {"rootfs.0", "booted"}} << true
+        << "got unsupported slot from 'GetSlotStatus' method: ";
     QTest::newRow("unknown booted slot")
         << SlotStatusReply::Slots << SlotStates {{"rootfs.0", "inactive"}, {"rescue.0", "booted"}}
-        << false << false << false
-        << "FileHandler: got unsupported slot from 'GetSlotStatus' method: ";
+        << false << "FileHandler: got unsupported slot from 'GetSlotStatus' method: ";
     QTest::newRow("later booted slot wins")
         << SlotStatusReply::Slots << SlotStates {{"rootfs.0", "booted"}, {"rescue.0", "booted"}}
-        << false << false << false << "FileHandler: got unsupported slot";
+        << false << "FileHandler: got unsupported slot";
     QTest::newRow("no booted slot")
         << SlotStatusReply::Slots << SlotStates {{"rootfs.0", "inactive"}, {"rootfs.1", "inactive"}}
-        << false << false << false << "could not retrieve booted slot via 'GetSlotStatus' method";
-    QTest::newRow("slot status error") << SlotStatusReply::Error << good << false << false << false
-                                       << "error invoking 'GetSlotStatus' method: ";
+        << false << "could not retrieve booted slot via 'GetSlotStatus' method";
+    QTest::newRow("slot status error")
+        << SlotStatusReply::Error << good << false << "error invoking 'GetSlotStatus' method: ";
     QTest::newRow("slot status without argument")
-        << SlotStatusReply::NoArgument << good << false << false << false
+        << SlotStatusReply::NoArgument << good << false
         << "FileHandler: unexpected number of reply args in 'GetSlotStatus' method";
     QTest::newRow("slot status of another type")
-        << SlotStatusReply::WrongType << good << false << false << false
+        << SlotStatusReply::WrongType << good << false
         << "could not retrieve booted slot via 'GetSlotStatus' method";
     QTest::newRow("extra argument, slots still read")
-        << SlotStatusReply::TwoArguments << good << false << true << true
+        << SlotStatusReply::TwoArguments << good << true
         << "FileHandler: unexpected number of reply args in 'GetSlotStatus' method";
-    QTest::newRow("install refused") << SlotStatusReply::Slots << good << true << true << false
-                                     << "error invoking 'Install' method: ";
 }
 
 void tst_UsbStorageUpdateModel::beginUpdate()
 {
     QFETCH(SlotStatusReply, reply);
     QFETCH(SlotStates, slotStates);
-    QFETCH(bool, installRefused);
     QFETCH(bool, installs);
-    QFETCH(bool, started);
     QFETCH(QString, logged);
 
     m_rauc->setSlots(slotStates);
     m_rauc->setSlotStatusReply(reply);
-    m_rauc->setInstallRefused(installRefused);
     const QStringList installsBefore = m_rauc->installCalls();
     QString stick;
     auto model = offeringModel(&stick);
     QSignalSpy startedSpy(model.get(), &UsbStorageUpdateModel::updateStarted);
+    QSignalSpy failedSpy(model.get(), &UsbStorageUpdateModel::updateFailed);
     LogCapture log("display.storage");
 
     model->beginUpdate();
 
-    const QStringList newInstalls = m_rauc->installCalls().mid(installsBefore.size());
-    if (installs)
-        QCOMPARE(newInstalls,
+    if (installs) {
+        QTRY_COMPARE(startedSpy.count(), 1);
+        QCOMPARE(m_rauc->installCalls().mid(installsBefore.size()),
                  QStringList {stick + QStringLiteral("/brevanto/update/rauc_20210301.b")});
-    else
-        QCOMPARE(newInstalls, QStringList());
-    QCOMPARE(startedSpy.count(), started ? 1 : 0);
-    QVERIFY2(log.contains(logged), qPrintable(log.all()));
-}
-
-void tst_UsbStorageUpdateModel::completedRestartsBoard_data()
-{
-    QTest::addColumn<int>("result");
-    QTest::addColumn<int>("updates"); // beginUpdate calls before Completed
-    QTest::addColumn<bool>("rebootDisabled");
-    QTest::addColumn<QByteArray>("noRebootVariable"); // DISPLAY_NO_REBOOT at the restart
-    QTest::addColumn<int>("reboots");
-
-    QTest::newRow("installed") << 0 << 1 << false << QByteArray() << 1;
-    QTest::newRow("installation failed") << 1 << 1 << false << QByteArray() << 1;
-    QTest::newRow("update pressed twice restarts once") << 0 << 2 << false << QByteArray() << 1;
-    QTest::newRow("no update begun") << 0 << 0 << false << QByteArray() << 0;
-    QTest::newRow("DISPLAY_NO_REBOOT") << 0 << 1 << true << QByteArray() << 0;
-    // The options can only add to the variable, never lift it.
-    QTest::newRow("variable wins over the options") << 0 << 1 << false << QByteArray("1") << 0;
-}
-
-void tst_UsbStorageUpdateModel::completedRestartsBoard()
-{
-    QFETCH(int, result);
-    QFETCH(int, updates);
-    QFETCH(bool, rebootDisabled);
-    QFETCH(QByteArray, noRebootVariable);
-    QFETCH(int, reboots);
-
-    // The restart is a recorder here, so the variable may be lifted.
-    const QByteArray saved = qgetenv("DISPLAY_NO_REBOOT");
-    const auto restore = qScopeGuard(
-        [saved] { qputenv("DISPLAY_NO_REBOOT", saved.isNull() ? QByteArray("1") : saved); });
-    if (noRebootVariable.isNull())
-        qunsetenv("DISPLAY_NO_REBOOT");
-    else
-        qputenv("DISPLAY_NO_REBOOT", noRebootVariable);
-
-    const QString stick = makeStick({QStringLiteral("rauc_20210301.b")});
-    auto model = makeModel(rebootDisabled);
-    model->findUpdateBundle(stick);
-    for (int i = 0; i < updates; ++i)
+        QVERIFY2(log.contains(QStringLiteral("rauc call 'Install' successful")),
+                 qPrintable(log.all()));
+    } else {
+        // The attempt ends in the log alone; the offer stands, so "Update"
+        // asks RAUC again.
+        QTRY_VERIFY2(log.contains(logged), qPrintable(log.all()));
+        QCOMPARE(m_rauc->installCalls().mid(installsBefore.size()), QStringList());
+        QCOMPARE(startedSpy.count(), 0);
+        const int asked = m_rauc->slotStatusCalls();
         model->beginUpdate();
-    // A second model with the restart switched off logs when "Completed"
-    // reaches it; it subscribed last, so by then the model under test has
-    // had the signal too.
-    auto witness = makeModel(true);
-    witness->findUpdateBundle(stick);
-    witness->beginUpdate();
+        QTRY_COMPARE(m_rauc->slotStatusCalls(), asked + 1);
+    }
+    QVERIFY2(log.contains(logged), qPrintable(log.all()));
+    QCOMPARE(failedSpy.count(), 0);
+}
+
+// The stick went while the prompt was shown: "Update" reports that there is
+// nothing to install and asks RAUC nothing.
+void tst_UsbStorageUpdateModel::stickPulledBeforeUpdate()
+{
+    QString stick;
+    auto model = offeringModel(&stick);
+    QSignalSpy failed(model.get(), &UsbStorageUpdateModel::updateFailed);
+    const int asked = m_rauc->slotStatusCalls();
+    const QStringList installsBefore = m_rauc->installCalls();
+
+    model->resetUpdate();
+    model->beginUpdate();
+
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("no update bundle"));
+    // Give a stray call time to arrive: the fake answers in its own thread.
+    QVERIFY(!QTest::qWaitFor([&] { return m_rauc->slotStatusCalls() != asked; }, 300));
+    QCOMPARE(m_rauc->installCalls(), installsBefore);
+}
+
+void tst_UsbStorageUpdateModel::unansweredCall_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<int>("installCalls");
+
+    QTest::newRow("GetSlotStatus") << "GetSlotStatus" << 0;
+    QTest::newRow("Install") << "Install" << 1;
+}
+
+// A RAUC that does not answer ends the attempt after the reply time-out like
+// a refusal; presses meanwhile ask nothing more.
+void tst_UsbStorageUpdateModel::unansweredCall()
+{
+    QFETCH(QString, member);
+    QFETCH(int, installCalls);
+
+    m_rauc->setUnanswered(member);
+    const int asked = m_rauc->slotStatusCalls();
+    const QStringList installsBefore = m_rauc->installCalls();
+    const QString stick =
+        makeStick({QStringLiteral("rauc_20210301.b"), QStringLiteral("rauc_20201201.b")});
+    auto model = makeModel(false, {}, 500);
+    model->findUpdateBundle(stick);
+    QSignalSpy started(model.get(), &UsbStorageUpdateModel::updateStarted);
+    QSignalSpy failed(model.get(), &UsbStorageUpdateModel::updateFailed);
     LogCapture log("display.storage");
 
-    m_rauc->emitCompleted(result);
+    model->beginUpdate();
+    model->beginUpdate();
+    QTRY_COMPARE(m_rauc->installCalls().size() - installsBefore.size(), installCalls);
+    model->beginUpdate();
 
-    QTRY_VERIFY2(log.contains(QStringLiteral("DISPLAY_NO_REBOOT=1, not restarting")),
-                 qPrintable(log.all()));
-    QCOMPARE(m_reboot->calls().size(), reboots);
-    if (reboots)
-        QCOMPARE(m_reboot->calls().constFirst(), QStringList());
+    QTRY_COMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(),
+             QStringLiteral("RAUC did not answer within 0.5 seconds"));
+    QVERIFY2(log.contains(QStringLiteral("error invoking '%1' method: ").arg(member)),
+             qPrintable(log.all()));
+    QCOMPARE(log.lines().filter(QStringLiteral("press ignored")).size(), 2);
+    QCOMPARE(m_rauc->slotStatusCalls(), asked + 1);
+    QCOMPARE(m_rauc->installCalls().size() - installsBefore.size(), installCalls);
+    QCOMPARE(started.count(), 0);
 }
 
 STORAGE_TEST_MAIN(tst_UsbStorageUpdateModel)
