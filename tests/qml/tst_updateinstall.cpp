@@ -11,6 +11,7 @@
 #include "mountnamespace.h"
 #include "privatebus.h"
 #include "realrauc.h"
+#include "testport.h"
 #include "trans.h"
 #include "uiharness.h"
 #include "usbstoragehandler.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr quint16 port = 40710;
 const QString bundleName = QStringLiteral("rauc_20210301.b");
 const QString restartLine = QStringLiteral("DISPLAY_NO_REBOOT=1, not restarting");
 
@@ -104,7 +104,7 @@ void tst_UpdateInstall::initTestCase()
     QVERIFY(makeStick(QStringLiteral("OTHERBOARD"), QStringLiteral("another-board")));
     QVERIFY2(m_rauc->start(&error), qPrintable(error));
 
-    ui = std::make_unique<UiHarness>(port);
+    ui = std::make_unique<UiHarness>(testCanPort());
     QVERIFY(ui->start());
 }
 

@@ -194,7 +194,7 @@ void tst_RaucUpdate::install_data()
     QTest::addColumn<bool>("pressAgain"); // while asking RAUC and while it installs
     QTest::addColumn<bool>("rebootDisabled");
     QTest::addColumn<QByteArray>("noRebootVariable"); // DISPLAY_NO_REBOOT at the restart
-    QTest::addColumn<QString>("error"); // part of RAUC's LastError; empty: installed
+    QTest::addColumn<QString>("error");               // part of RAUC's LastError; empty: installed
     QTest::addColumn<int>("reboots");
 
     QTest::newRow("good bundle") << "good" << false << false << QByteArray() << QString() << 1;
