@@ -453,57 +453,57 @@
 <context>
     <name>MainMenu</name>
     <message>
-        <location filename="../qml/Servicemenu/MainMenu.qml" line="+13"/>
+        <location filename="../qml/Servicemenu/MainMenu.qml" line="+17"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Date / time</source>
         <translation>Datum / Uhrzeit</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Decorative light</source>
         <translation>Dekolicht</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Maximum tanning time</source>
         <translation>Max. Besonnungszeit</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Operating hours</source>
         <translation>Betriebsstunden</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Preselection</source>
         <translation>Vorauswahl</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Audio</source>
         <translation>Audio</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Bluetooth</source>
         <translation>Bluetooth</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>ruriRavo</source>
         <translation>ruriRavo</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Aroma</source>
         <translation>Aroma</translation>
     </message>
@@ -513,22 +513,22 @@
         <translation>Klima / Lüftung</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>UV</source>
         <translation>UV</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Service</source>
         <translation>Service</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Eventlog</source>
         <translation>Ereignisprotokoll</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+20"/>
         <source>main menu</source>
         <translation>Hauptmenü</translation>
     </message>
@@ -536,7 +536,7 @@
 <context>
     <name>MediaLibrary</name>
     <message>
-        <location filename="../qml/custom/MediaLibrary.qml" line="+81"/>
+        <location filename="../qml/custom/MediaLibrary.qml" line="+82"/>
         <source>before</source>
         <translation>vorher</translation>
     </message>
@@ -826,7 +826,7 @@
 <context>
     <name>SecurityLock</name>
     <message>
-        <location filename="../qml/custom/SecurityLock.qml" line="+45"/>
+        <location filename="../qml/custom/SecurityLock.qml" line="+41"/>
         <source>Locked</source>
         <translation>Gesperrt</translation>
     </message>
@@ -844,7 +844,7 @@
         <translation>Zum Auslösen 2 s gedrückt halten</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Video / Picture</source>
         <translation>Video / Bild</translation>
     </message>
@@ -892,7 +892,7 @@
         <translation>Dekolicht</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-88"/>
         <source>Monday - Sunday A</source>
         <translation>Montag - Sonntag A</translation>
     </message>
@@ -972,7 +972,7 @@
         <translation>Sonntag B</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+76"/>
         <location line="+3"/>
         <source>Maximum tanning time</source>
         <translation>Maximale Besonnungszeit</translation>
@@ -1112,7 +1112,7 @@
         <translation>Aroma</translation>
     </message>
     <message>
-        <location line="-430"/>
+        <location line="-431"/>
         <source>Monday - Sunday</source>
         <translation>Montag - Sonntag</translation>
     </message>
@@ -1152,7 +1152,7 @@
         <translation>Sonntag</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+161"/>
         <source>Aircon / ventilation</source>
         <translation>Klima / Lüftung</translation>
     </message>
@@ -1264,7 +1264,7 @@
         <translation>Uhrzeit</translation>
     </message>
     <message>
-        <location line="-168"/>
+        <location line="-169"/>
         <source>[ min. ]</source>
         <translation>[ Min. ]</translation>
     </message>
@@ -1279,7 +1279,7 @@
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location line="+236"/>
+        <location line="+237"/>
         <location line="+20"/>
         <source>testcycle</source>
         <translation>Testzyklus</translation>
@@ -1311,7 +1311,7 @@
         <translation>Zykluszeit</translation>
     </message>
     <message>
-        <location line="-269"/>
+        <location line="-270"/>
         <source>[ sec. ]</source>
         <translation>[ Sek. ]</translation>
     </message>
@@ -1341,7 +1341,7 @@
         <translation>Zurzeit nicht möglich</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>playlist start</source>
         <translation>Playlist Start</translation>
     </message>
@@ -1823,7 +1823,7 @@
 <context>
     <name>UsbStorageUpdateModel</name>
     <message>
-        <location filename="../storage/usbstorageupdatemodel.cpp" line="+120"/>
+        <location filename="../storage/usbstorageupdatemodel.cpp" line="+121"/>
         <source>no update bundle</source>
         <translation>keine Aktualisierungsdatei</translation>
     </message>
@@ -1836,19 +1836,6 @@
         <location line="+47"/>
         <source>RAUC did not answer within %1 seconds</source>
         <translation>RAUC hat nicht innerhalb von %1 Sekunden geantwortet</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <location filename="../qml/main.qml" line="+138"/>
-        <source>brevanto</source>
-        <translation>brevanto</translation>
-    </message>
-    <message>
-        <location line="+45"/>
-        <source>Update pending</source>
-        <translation>Aktualisierung läuft</translation>
     </message>
 </context>
 </TS>

@@ -141,14 +141,14 @@ Item {
     Component.onCompleted: {
         fillSelectModel()
         if (visible)
-            screensaverMenu.screensaverTimeout.start()
+            appID.keepScreensaverAway()
     }
 
     onVisibleChanged: {
         if (visible)
-            screensaverMenu.restartTimeout()
+            appID.keepScreensaverAway()
         else
-            screensaverMenu.screensaverTimeout.stop()
+            appID.holdScreensaver()
     }
 
     OperationModel {
@@ -309,7 +309,7 @@ Item {
         onCanceled: logoHoldTimer.stop()
         onClicked: {
             if (!held && definesData.quickMenuEntrance !== 0)
-                appID.requestPageChange(pinMenu, 0)
+                appID.requestPage(definesData.pinMenu, 0)
         }
 
         Timer {
@@ -318,7 +318,7 @@ Item {
             interval: 2000
             onTriggered: {
                 logoArea.held = true
-                appID.requestPageChange(pinMenu, 0)
+                appID.requestPage(definesData.pinMenu, 0)
             }
         }
     }
@@ -415,7 +415,7 @@ Item {
         anchors.fill: parent
         z: 1000
         onPressed: {
-            screensaverMenu.restartTimeout()
+            appID.keepScreensaverAway()
             mouse.accepted = false
         }
     }
@@ -455,7 +455,7 @@ Item {
         }
 
         function onErrorSignal(errorTitle, errorText) {
-            notificationID.showNotification(errorTitle, errorText)
+            appID.notify(errorTitle, errorText)
         }
     }
 }

@@ -19,7 +19,9 @@ ScreensaverFormular {
     // The last video stays on screen until the next entry replaces it, so
     // that the change between entries shows no black frame.
     property bool keepVideoFrame: false
-    readonly property var currentPlaylist: afterPlaylistRunning ? afterPlaylistModel : beforePlaylistModel
+    readonly property ListModel beforePlaylist: appID.beforePlaylistModel
+    readonly property ListModel afterPlaylist: appID.afterPlaylistModel
+    readonly property var currentPlaylist: afterPlaylistRunning ? afterPlaylist : beforePlaylist
     property alias screensaverTimeout: screensaverTimeout
 
     function fullTimeout() {
@@ -41,23 +43,23 @@ ScreensaverFormular {
         if (definesData.demoMode !== 0)
             appID.switchView(definesData.operationMenu)
         else
-            appID.requestPageChange(operationMenu, definesData.operationIndex)
+            appID.requestPage(definesData.operationMenu, definesData.operationIndex)
     }
 
     function nextMedia() {
         videoCounter += 1
         if (afterPlaylistRunning) {
-            if (videoCounter >= afterPlaylistModel.count) {
+            if (videoCounter >= afterPlaylist.count) {
                 videoCounter = 0
                 afterPlaylistRunning = false
                 afterPlaylistPlayedOnce = true
             }
-        } else if (videoCounter >= beforePlaylistModel.count) {
+        } else if (videoCounter >= beforePlaylist.count) {
             videoCounter = 0
         }
 
-        var stay = (beforePlaylistModel.onSetting && !endOfTanning)
-                || (afterPlaylistModel.onSetting && afterPlaylistRunning)
+        var stay = (beforePlaylist.onSetting && !endOfTanning)
+                || (afterPlaylist.onSetting && afterPlaylistRunning)
         if (!stay)
             leaveScreensaver()
         if (visible)
@@ -108,7 +110,7 @@ ScreensaverFormular {
             video.stop()
         } else {
             videoCounter = 0
-            afterPlaylistRunning = endOfTanning && afterPlaylistModel.onSetting
+            afterPlaylistRunning = endOfTanning && afterPlaylist.onSetting
             nextVideoTimer.start()
         }
     }
@@ -151,9 +153,9 @@ ScreensaverFormular {
                 if (!root.visible)
                     appID.switchView(root.pageNumber)
             } else if (root.endOfTanning) {
-                if (afterPlaylistModel.onSetting && !root.afterPlaylistPlayedOnce)
+                if (root.afterPlaylist.onSetting && !root.afterPlaylistPlayedOnce)
                     appID.requestPageChange(root, 0)
-            } else if (beforePlaylistModel.onSetting) {
+            } else if (root.beforePlaylist.onSetting) {
                 appID.requestPageChange(root, 0)
             }
             interval = 1000

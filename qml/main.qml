@@ -1,8 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4
-import FileIO 1.0
 import "theme"
-import "custom/playlist.js" as Playlist
+import "stores"
 import "Servicemenu"
 
 // The one window of the display. Every page is created here once and only
@@ -131,6 +130,59 @@ ApplicationWindow {
         settingsChangedTimer.restart()
     }
 
+    // --- the page API: what other documents may ask of the window ---------
+
+    // Asks for the page with that menu number (see requestPageChange).
+    function requestPage(pageNumber, index) {
+        requestPageChange(getPage(pageNumber), index)
+    }
+
+    // Asks for a page on the sub-page it was left on (settings pages keep
+    // theirs; other pages open on their first).
+    function reopenPage(pageNumber) {
+        const page = getPage(pageNumber)
+        requestPageChange(page, page && page.currentSubPage !== undefined ? page.currentSubPage : 0)
+    }
+
+    // A locked control asks for the security-level PIN page; once the level
+    // is granted, the PIN page asks for `page` at `index` again.
+    function unlockControl(control, personalPin, page, index) {
+        const pinPage = personalPin ? securelevelPersonalPinMenu : securelevelPinMenu
+        pinPage.targetItem = control
+        pinPage.targetPage = page
+        pinPage.targetIndex = index
+        showPage(pinPage.pageNumber, 0)
+    }
+
+    // Every touch on a service page, and a busy page, keeps the menu open.
+    function keepServiceMenuOpen() {
+        menuTimeoutTimer.restart()
+    }
+
+    // Starts the screensaver's full waiting time anew.
+    function keepScreensaverAway() {
+        screensaverMenu.restartTimeout()
+    }
+
+    // Stops the waiting time: only the operation page leads to the screensaver.
+    function holdScreensaver() {
+        screensaverMenu.screensaverTimeout.stop()
+    }
+
+    function notify(title, text) {
+        notificationID.showNotification(title, text)
+    }
+
+    // The busy overlay over everything, with its title; hideBusy() ends it.
+    function showBusy(title) {
+        usbstorageProcessPending.headerTitle = title
+        usbstorageProcessPending.visible = true
+    }
+
+    function hideBusy() {
+        usbstorageProcessPending.visible = false
+    }
+
     objectName: "appID"
     width: Style.screenWidth
     height: Style.screenHeight
@@ -139,8 +191,6 @@ ApplicationWindow {
     flags: definesData.window === 0 ? (Qt.Window | Qt.FramelessWindowHint) : Qt.Window
     color: Style.background
 
-    // Each playlist is loaded on its own, so that a damaged file costs only
-    // its own playlist.
     Component.onCompleted: {
         beforePlaylistModel.load()
         afterPlaylistModel.load()
@@ -333,7 +383,6 @@ ApplicationWindow {
 
         objectName: "videoMenu"
         pageNumber: definesData.videoMenu
-        titelImageLocation: "qrc:/images/bildvideoIcon.png"
     }
 
     SettingsMenuPage {
@@ -341,7 +390,6 @@ ApplicationWindow {
 
         objectName: "dateTimeMenu"
         pageNumber: definesData.dateTimeMenu
-        titelImageLocation: "qrc:/images/date_timeIcon.png"
     }
 
     SettingsMenuPage {
@@ -349,7 +397,6 @@ ApplicationWindow {
 
         objectName: "timerLightMenu"
         pageNumber: definesData.timerLightMenu
-        titelImageLocation: "qrc:/images/timerIcon.png"
     }
 
     SettingsMenuPage {
@@ -357,8 +404,6 @@ ApplicationWindow {
 
         objectName: "maxTanningMenu"
         pageNumber: definesData.maxTanningMenu
-        securelevel: 2
-        titelImageLocation: "qrc:/images/maxTanningIcon.png"
     }
 
     SettingsMenuPage {
@@ -366,7 +411,6 @@ ApplicationWindow {
 
         objectName: "bzhMenu"
         pageNumber: definesData.bzhMenu
-        titelImageLocation: "qrc:/images/hoursIcon.png"
     }
 
     SettingsMenuPage {
@@ -374,7 +418,6 @@ ApplicationWindow {
 
         objectName: "audioMenu"
         pageNumber: definesData.audioMenu
-        titelImageLocation: "qrc:/images/audioIcon.png"
     }
 
     SettingsMenuPage {
@@ -382,8 +425,6 @@ ApplicationWindow {
 
         objectName: "bluetoothMenu"
         pageNumber: definesData.bluetoothMenu
-        securelevel: 2
-        titelImageLocation: "qrc:/images/btIcon.png"
     }
 
     SettingsMenuPage {
@@ -391,7 +432,6 @@ ApplicationWindow {
 
         objectName: "aquaMenu"
         pageNumber: definesData.aquaMenu
-        titelImageLocation: "qrc:/images/aquaIcon.png"
     }
 
     SettingsMenuPage {
@@ -399,7 +439,6 @@ ApplicationWindow {
 
         objectName: "aromaMenu"
         pageNumber: definesData.aromaMenu
-        titelImageLocation: "qrc:/images/aromaIcon.png"
     }
 
     SettingsMenuPage {
@@ -407,7 +446,6 @@ ApplicationWindow {
 
         objectName: "kivaroMenu"
         pageNumber: definesData.kivaroMenu
-        titelImageLocation: "qrc:/images/kivaroIcon.png"
     }
 
     SettingsMenuPage {
@@ -415,8 +453,6 @@ ApplicationWindow {
 
         objectName: "uvMenu"
         pageNumber: definesData.uvMenu
-        securelevel: 2
-        titelImageLocation: "qrc:/images/UVIcon.png"
     }
 
     SettingsMenuPage {
@@ -424,7 +460,6 @@ ApplicationWindow {
 
         objectName: "serviceMenu"
         pageNumber: definesData.serviceMenu
-        titelImageLocation: "qrc:/images/serviceIcon.png"
     }
 
     SettingsMenuPage {
@@ -432,7 +467,6 @@ ApplicationWindow {
 
         objectName: "eventLogMenu"
         pageNumber: definesData.eventLogMenu
-        titelImageLocation: "qrc:/images/eventlogIcon.png"
     }
 
     SettingsMenuPage {
@@ -440,7 +474,6 @@ ApplicationWindow {
 
         objectName: "airConMenu"
         pageNumber: definesData.airConMenu
-        titelImageLocation: "qrc:/images/airconIcon.png"
     }
 
     SettingsMenuPage {
@@ -448,7 +481,6 @@ ApplicationWindow {
 
         objectName: "preselectionMenu"
         pageNumber: definesData.preselectionMenu
-        titelImageLocation: "qrc:/images/preselectIcon.png"
     }
 
     SaveChanges {
@@ -545,54 +577,21 @@ ApplicationWindow {
         visible: false
     }
 
-    // --- the screensaver's playlists and their files -----------------------
+    // --- the screensaver's playlists, each with its file on the SD card -----
 
-    FileIO {
-        id: beforePlaylistFileIO
-
-        source: definesData.sdcard_media_path + "beforePlaylist.txt"
-        onError: console.log(msg)
-    }
-
-    FileIO {
-        id: afterPlaylistFileIO
-
-        source: definesData.sdcard_media_path + "afterPlaylist.txt"
-        onError: console.log(msg)
-    }
-
-    // No file of its own: existence checks and deletions of media files.
-    FileIO {
-        id: fileIOid
-
-        onError: console.log(msg)
-    }
-
-    ListModel {
+    PlaylistStore {
         id: beforePlaylistModel
 
-        property bool onSetting: Playlist.initialOnSetting
-        property int picTime: Playlist.initialPicTime
-
-        function removeEntry(filename) { Playlist.removeEntry(beforePlaylistModel, filename) }
-        function save() { return Playlist.save(beforePlaylistModel, beforePlaylistFileIO) }
-        function load() { return Playlist.load(beforePlaylistModel, beforePlaylistFileIO, "start") }
-        function refresh() { Playlist.refresh(beforePlaylistModel, fileIOid, definesData.sdcard_media_path) }
-
         objectName: "beforePlaylistModel"
+        fileName: "beforePlaylist.txt"
+        label: "start"
     }
 
-    ListModel {
+    PlaylistStore {
         id: afterPlaylistModel
 
-        property bool onSetting: Playlist.initialOnSetting
-        property int picTime: Playlist.initialPicTime
-
-        function removeEntry(filename) { Playlist.removeEntry(afterPlaylistModel, filename) }
-        function save() { return Playlist.save(afterPlaylistModel, afterPlaylistFileIO) }
-        function load() { return Playlist.load(afterPlaylistModel, afterPlaylistFileIO, "end") }
-        function refresh() { Playlist.refresh(afterPlaylistModel, fileIOid, definesData.sdcard_media_path) }
-
         objectName: "afterPlaylistModel"
+        fileName: "afterPlaylist.txt"
+        label: "end"
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "SettingsCatalogue.js" as Catalogue
 
 // The service menu's entrance: one tile per settings area. The tile names
 // stay as created until the first language change, then follow the language.
@@ -8,41 +9,48 @@ MainMenuForm {
     property int pageNumber: 0
     property bool modelComplete: false
 
-    // Translated tile names, in tile order.
-    function translatedNames() {
-        return [qsTr("Language"), qsTr("Video"), qsTr("Date / time"), qsTr("Decorative light"),
-                qsTr("Maximum tanning time"), qsTr("Operating hours"), qsTr("Preselection"),
-                qsTr("Audio"), qsTr("Bluetooth"), qsTr("ruriRavo"), qsTr("Aroma"),
-                qsTr("Aircon / ventilation"), qsTr("UV"), qsTr("Service"), qsTr("Eventlog")]
-    }
+    // The tiles, in order: the page each opens (registry key), the name it
+    // shows until the first language change and the text translated after
+    // it, and whether it reopens its settings page on the sub-page last
+    // shown. Settings pages take their picture from the catalogue.
+    readonly property var tileTable: [
+        { page: "languageMenu", name: "Language", text: QT_TR_NOOP("Language"),
+          image: "qrc:///images/languageIcon.png" },
+        { page: "videoMenu", name: "Videos / Images", text: QT_TR_NOOP("Video"), reopen: true },
+        { page: "dateTimeMenu", name: "Date / time", text: QT_TR_NOOP("Date / time") },
+        { page: "timerLightMenu", name: "Decorative light", text: QT_TR_NOOP("Decorative light"),
+          reopen: true },
+        { page: "maxTanningMenu", name: "Maximum tanning time",
+          text: QT_TR_NOOP("Maximum tanning time") },
+        { page: "bzhMenu", name: "Operating hours", text: QT_TR_NOOP("Operating hours"), reopen: true },
+        { page: "preselectionMenu", name: "Preselection", text: QT_TR_NOOP("Preselection"),
+          reopen: true },
+        { page: "audioMenu", name: "Audio", text: QT_TR_NOOP("Audio"), reopen: true },
+        { page: "bluetoothMenu", name: "Bluetooth", text: QT_TR_NOOP("Bluetooth"), reopen: true },
+        { page: "aquaMenu", name: "ruriRavo", text: QT_TR_NOOP("ruriRavo"), reopen: true },
+        { page: "aromaMenu", name: "Aroma", text: QT_TR_NOOP("Aroma"), reopen: true },
+        { page: "airConMenu", name: "Aircon / ventilation", text: QT_TR_NOOP("Aircon / ventilation"),
+          reopen: true },
+        { page: "uvMenu", name: "UV ", text: QT_TR_NOOP("UV") },
+        { page: "serviceMenu", name: "Service", text: QT_TR_NOOP("Service"), reopen: true },
+        { page: "eventLogMenu", name: "Eventlog", text: QT_TR_NOOP("Eventlog") }
+    ]
 
-    // Page object and sub-page index each tile asks for. Settings pages
-    // reopen on the sub-page last shown.
-    function target(position) {
-        switch (position) {
-        case 0: return [languageMenu, 0]
-        case 1: return [videoMenu, videoMenu.settings.currentIndex]
-        case 2: return [dateTimeMenu, 0]
-        case 3: return [timerLightMenu, timerLightMenu.settings.currentIndex]
-        case 4: return [maxTanningMenu, 0]
-        case 5: return [bzhMenu, bzhMenu.settings.currentIndex]
-        case 6: return [preselectionMenu, preselectionMenu.settings.currentIndex]
-        case 7: return [audioMenu, audioMenu.settings.currentIndex]
-        case 8: return [bluetoothMenu, bluetoothMenu.settings.currentIndex]
-        case 9: return [aquaMenu, aquaMenu.settings.currentIndex]
-        case 10: return [aromaMenu, aromaMenu.settings.currentIndex]
-        case 11: return [airConMenu, airConMenu.settings.currentIndex]
-        case 12: return [uvMenu, 0]
-        case 13: return [serviceMenu, serviceMenu.settings.currentIndex]
-        case 14: return [eventLogMenu, 0]
+    function fillTiles() {
+        for (let i = 0; i < tileTable.length; ++i) {
+            const tile = tileTable[i]
+            const page = Catalogue.pageByMenu(tile.page)
+            tiles.append({ name: tile.name, image: tile.image || page.titleImage })
         }
-        return [null, 0]
     }
 
     function open(position) {
         tileList.currentIndex = position
-        const t = target(position)
-        appID.requestPageChange(t[0], t[1])
+        const tile = tileTable[position]
+        if (tile.reopen)
+            appID.reopenPage(definesData[tile.page])
+        else
+            appID.requestPage(definesData[tile.page], 0)
     }
 
     heading.text: qsTr("main menu") + trans.emptyString
@@ -54,7 +62,10 @@ MainMenuForm {
         onActivated: root.open(index)
     }
 
-    Component.onCompleted: modelComplete = true
+    Component.onCompleted: {
+        fillTiles()
+        modelComplete = true
+    }
 
     Connections {
         target: root.upArrow
@@ -80,29 +91,12 @@ MainMenuForm {
         function onLanguageChanged() {
             if (!root.modelComplete)
                 return
-            const names = root.translatedNames()
-            for (let i = 0; i < names.length && i < tiles.count; ++i)
-                tiles.setProperty(i, "name", names[i])
+            for (let i = 0; i < root.tileTable.length && i < tiles.count; ++i)
+                tiles.setProperty(i, "name", qsTr(root.tileTable[i].text))
         }
     }
 
     ListModel {
         id: tiles
-
-        ListElement { name: "Language"; image: "qrc:///images/languageIcon.png" }
-        ListElement { name: "Videos / Images"; image: "qrc:///images/bildvideoIcon.png" }
-        ListElement { name: "Date / time"; image: "qrc:///images/date_timeIcon.png" }
-        ListElement { name: "Decorative light"; image: "qrc:///images/timerIcon.png" }
-        ListElement { name: "Maximum tanning time"; image: "qrc:///images/maxTanningIcon.png" }
-        ListElement { name: "Operating hours"; image: "qrc:///images/hoursIcon.png" }
-        ListElement { name: "Preselection"; image: "qrc:///images/preselectIcon.png" }
-        ListElement { name: "Audio"; image: "qrc:///images/audioIcon.png" }
-        ListElement { name: "Bluetooth"; image: "qrc:///images/btIcon.png" }
-        ListElement { name: "ruriRavo"; image: "qrc:///images/aquaIcon.png" }
-        ListElement { name: "Aroma"; image: "qrc:///images/aromaIcon.png" }
-        ListElement { name: "Aircon / ventilation"; image: "qrc:///images/airconIcon.png" }
-        ListElement { name: "UV "; image: "qrc:///images/UVIcon.png" }
-        ListElement { name: "Service"; image: "qrc:///images/serviceIcon.png" }
-        ListElement { name: "Eventlog"; image: "qrc:///images/eventlogIcon.png" }
     }
 }

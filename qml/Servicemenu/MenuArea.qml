@@ -13,7 +13,7 @@ Item {
         anchors.fill: parent
         propagateComposedEvents: true
         onPressed: {
-            menuTimeoutTimer.restart()
+            appID.keepServiceMenuOpen()
             mouse.accepted = false
         }
     }

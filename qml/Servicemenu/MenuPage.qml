@@ -33,7 +33,8 @@ MenuPageForm {
             if (appID.currentPage !== definesData.mainMenu)
                 appID.requestPageChange(appID.getPage(root.parentPage), 0)
             else
-                appID.requestPageChange(appID.settingsValueChanged ? saveChangesMenu : pinMenu, 0)
+                appID.requestPage(appID.settingsValueChanged ? definesData.saveChangesMenu
+                                                             : definesData.pinMenu, 0)
         }
     }
 
@@ -43,7 +44,8 @@ MenuPageForm {
         function onClicked() {
             if (appID.blockNavigation)
                 return
-            appID.requestPageChange(appID.settingsValueChanged ? saveChangesMenu : operationMenu, 0)
+            appID.requestPage(appID.settingsValueChanged ? definesData.saveChangesMenu
+                                                         : definesData.operationMenu, 0)
         }
     }
 }

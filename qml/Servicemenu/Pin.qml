@@ -23,7 +23,7 @@ PinForm {
         if (appID.demoMode) {
             if (code !== "" && parseInt(code, 10) === definesData.demoPin) {
                 appID.menuSecurelevel = 1
-                appID.requestPageChange(mainMenu, 0)
+                appID.requestPage(definesData.mainMenu, 0)
             }
         } else {
             if (code === controlPinL1)
@@ -108,7 +108,7 @@ PinForm {
 
         function onClicked() {
             if (definesData.quickMenuEntrance !== 0)
-                appID.requestPageChange(mainMenu, 0)
+                appID.requestPage(definesData.mainMenu, 0)
         }
     }
 
@@ -146,7 +146,7 @@ PinForm {
             }
             // A granted level leads on to the main menu with the next value.
             if (root.visible && appID.menuSecurelevel > 0)
-                appID.requestPageChange(mainMenu, 0)
+                appID.requestPage(definesData.mainMenu, 0)
         }
     }
 

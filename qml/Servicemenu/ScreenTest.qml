@@ -36,6 +36,6 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
         onClicked: root.state = (root.state + 1) % root.colours.length
-        onDoubleClicked: appID.requestPageChange(serviceMenu, 0)
+        onDoubleClicked: appID.requestPage(definesData.serviceMenu, 0)
     }
 }

@@ -24,7 +24,7 @@ SecurelevelPinForm {
                 if (targetPage)
                     appID.requestPageChange(targetPage, targetIndex)
                 else
-                    appID.requestPageChange(mainMenu, 0)
+                    appID.requestPage(definesData.mainMenu, 0)
             }
         } else {
             if (code === controlPinL2_1 || code === controlPinL2_2)
@@ -85,7 +85,7 @@ SecurelevelPinForm {
             if (!root.visible)
                 return
             if (!root.targetPage) {
-                appID.requestPageChange(mainMenu, 0)
+                appID.requestPage(definesData.mainMenu, 0)
             } else if (root.targetPage.securelevel <= canSecurelevel) {
                 if (!root.targetItem || root.targetItem.securelevel <= canSecurelevel)
                     appID.requestPageChange(root.targetPage, root.targetIndex)

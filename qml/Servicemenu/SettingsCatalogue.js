@@ -16,14 +16,14 @@
 //   texts     property -> text, translated on creation
 //   keys      property -> registry key, looked up in definesData on creation
 //   props     property -> value, given as is (untranslated texts, flags)
-//   window    property -> name of a main-window property (playlist models)
 //   level     securelevel of the control, or undefined for controls without a lock
 //
-// A page record has:
+// A page record has (the only source of these facts; the window's page
+// table gives a page only its id, number and parent):
 //   menu        registry key of its menu number
 //   level       security level its menu-page frame asks for
 //   headline    headline text
-//   titleImage  resource URL of the title picture
+//   titleImage  resource URL of the title picture, also the main menu's tile picture
 //   subPages    [{ name, titel, index (optional, default: position),
 //                  when (optional: registry key that must be non-zero) }]
 
@@ -31,13 +31,13 @@
 
 function control(document, area, titel, level) {
     return { document: document, area: area, texts: titel === undefined ? {} : { titel: titel },
-             keys: {}, props: {}, window: {}, level: level }
+             keys: {}, props: {}, level: level }
 }
 
 function withOptions(record, options) {
     if (!options)
         return record
-    var groups = ["texts", "keys", "props", "window"]
+    var groups = ["texts", "keys", "props"]
     for (var g = 0; g < groups.length; ++g) {
         var group = options[groups[g]]
         for (var name in group)
@@ -161,7 +161,7 @@ function eventlog(area, titel) {
 }
 
 // Any other document (playlists, media library, upload view):
-// options as in withOptions (texts, keys, props, window, level).
+// options as in withOptions (texts, keys, props, level).
 function other(document, area, titel, options) {
     return withOptions(control(document, area, titel, undefined), options)
 }
@@ -190,6 +190,15 @@ function controlsOf(name) {
 function pageOf(pageNumber, registry) {
     for (var i = 0; i < pages.length; ++i) {
         if (registry[pages[i].menu] === pageNumber)
+            return pages[i]
+    }
+    return null
+}
+
+// The page record of a menu key ("videoMenu").
+function pageByMenu(menu) {
+    for (var i = 0; i < pages.length; ++i) {
+        if (pages[i].menu === menu)
             return pages[i]
     }
     return null

@@ -41,8 +41,6 @@ SettingsCompForm {
         }
         for (name in entry.props)
             properties[name] = entry.props[name]
-        for (name in entry.window)
-            properties[name] = appID[entry.window[name]]
         if (entry.level !== undefined)
             properties.securelevel = entry.level
         return properties

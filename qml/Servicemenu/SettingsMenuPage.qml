@@ -1,16 +1,22 @@
 import QtQuick 2.15
+import "SettingsCatalogue.js" as Catalogue
 
 // A service-menu page holding one settings page. The settings page stays a
 // direct child: a locked control finds its page through `parent`.
-// A page named "videoMenu" names its settings "videoSettings".
+// A page named "videoMenu" names its settings "videoSettings". Its level and
+// title picture come from the catalogue; the window gives only id, number
+// and parent.
 MenuPage {
     id: root
 
     property alias settings: settingsContent
-    property alias titelImageLocation: settingsContent.titelImageLocation
+    // The sub-page the page reopens on from the main menu.
+    readonly property int currentSubPage: settingsContent.currentIndex
 
     parentPage: definesData.mainMenu
-    securelevel: 1
+    securelevel: catalogueEntry ? catalogueEntry.level : 1
+
+    readonly property var catalogueEntry: Catalogue.pageOf(pageNumber, definesData)
 
     Settings {
         id: settingsContent

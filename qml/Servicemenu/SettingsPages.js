@@ -93,8 +93,9 @@ function build(c) {
                              notification: QT_TRANSLATE_NOOP("SettingsCatalogue", "Not possible at the moment"),
                              info: holdInfo, level: 2 })
     }
-    function withList(document, area, titel, model, level) {
-        return c.other(document, area, titel, { window: { listModel: model }, level: level })
+    // A control of one screensaver playlist, "start" or "end".
+    function withList(document, area, titel, playlist, level) {
+        return c.other(document, area, titel, { props: { playlist: playlist }, level: level })
     }
 
     var pages = [
@@ -201,16 +202,16 @@ function build(c) {
         // ---- video and pictures
         videoSettings: [
             withList("custom/PlaylistSetting", "item2_1",
-                     QT_TRANSLATE_NOOP("SettingsCatalogue", "playlist start"), "beforePlaylistModel", 1),
+                     QT_TRANSLATE_NOOP("SettingsCatalogue", "playlist start"), "start", 1),
             withList("custom/PlaylistSetting", "item2_2",
-                     QT_TRANSLATE_NOOP("SettingsCatalogue", "playlist end"), "afterPlaylistModel", 1) ],
+                     QT_TRANSLATE_NOOP("SettingsCatalogue", "playlist end"), "end", 1) ],
         pictureTime: [
             withList("custom/PlaylistPicTime", "item2_1",
-                     QT_TRANSLATE_NOOP("SettingsCatalogue", "playlist start picture time"), "beforePlaylistModel", 1),
+                     QT_TRANSLATE_NOOP("SettingsCatalogue", "playlist start picture time"), "start", 1),
             withList("custom/PlaylistPicTime", "item2_2",
-                     QT_TRANSLATE_NOOP("SettingsCatalogue", "playlist end picture time"), "afterPlaylistModel", 1) ],
-        videoPlaylistStart: [ withList("custom/Playlist", "item1l_1", undefined, "beforePlaylistModel") ],
-        videoPlaylistEnd: [ withList("custom/Playlist", "item1l_1", undefined, "afterPlaylistModel") ],
+                     QT_TRANSLATE_NOOP("SettingsCatalogue", "playlist end picture time"), "end", 1) ],
+        videoPlaylistStart: [ withList("custom/Playlist", "item1l_1", undefined, "start") ],
+        videoPlaylistEnd: [ withList("custom/Playlist", "item1l_1", undefined, "end") ],
         videoLibrary: [ c.other("custom/MediaLibrary", "item1l_1", undefined) ],
         videoUpload: [ c.other("Servicemenu/UsbStorageMedia", "item1l_1", undefined) ],
 

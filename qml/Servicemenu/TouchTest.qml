@@ -68,6 +68,6 @@ Rectangle {
             root.lastY = mouse.y
             canvas.requestPaint()
         }
-        onDoubleClicked: appID.requestPageChange(serviceMenu, 0)
+        onDoubleClicked: appID.requestPage(definesData.serviceMenu, 0)
     }
 }

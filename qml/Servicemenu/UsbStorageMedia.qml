@@ -37,12 +37,11 @@ UsbStorageMediaForm {
         }
 
         function onDownloadStarted() {
-            usbstorageProcessPending.headerTitle = qsTr("Uploading files") + trans.emptyString
-            usbstorageProcessPending.visible = true
+            appID.showBusy(qsTr("Uploading files") + trans.emptyString)
         }
 
         function onDownloadFinished() {
-            usbstorageProcessPending.visible = false
+            appID.hideBusy()
             root.uploadButton.visible = true
             root.uploadButton.enabled = true
         }

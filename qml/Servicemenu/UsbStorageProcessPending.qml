@@ -74,8 +74,8 @@ UsbStorageProcessPendingForm {
         running: root.visible
         triggeredOnStart: true
         onTriggered: {
-            menuTimeoutTimer.restart()
-            screensaverMenu.restartTimeout()
+            appID.keepServiceMenuOpen()
+            appID.keepScreensaverAway()
         }
     }
 }

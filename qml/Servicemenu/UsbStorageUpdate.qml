@@ -24,8 +24,8 @@ UsbStorageUpdateForm {
         running: root.visible
         triggeredOnStart: true
         onTriggered: {
-            menuTimeoutTimer.restart()
-            screensaverMenu.restartTimeout()
+            appID.keepServiceMenuOpen()
+            appID.keepScreensaverAway()
         }
     }
 }

@@ -39,7 +39,7 @@ EventlogForm {
         var code = eventModel.get(row).col4
         var description = code === "" ? ""
                                        : errorDescription.getErrorDescription(code, trans.getCurrentLanguage())
-        notificationID.showNotification("Event: " + code, description)
+        appID.notify("Event: " + code, description)
     }
 
     titleText.text: titel

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import Qt.labs.folderlistmodel 2.15
+import FileIO 1.0
 import "mediafiles.js" as MediaFiles
 
 // The media on the SD card and which playlist plays them. Rebuilt whenever
@@ -71,7 +72,7 @@ MediaLibraryForm {
     function deleteRequested() {
         for (var i = 0; i < libraryModel.count; ++i) {
             var row = libraryModel.get(i)
-            if (row.deleteRequest && !fileIOid.deleteFile(mediaPath + row.filename))
+            if (row.deleteRequest && !mediaFiles.deleteFile(mediaPath + row.filename))
                 console.log("NOT deleted " + row.filename)
         }
         confirmation.visible = false
@@ -130,6 +131,13 @@ MediaLibraryForm {
 
     ListModel {
         id: libraryModel
+    }
+
+    // No file of its own: deletes media files of the card.
+    FileIO {
+        id: mediaFiles
+
+        onError: console.log(msg)
     }
 
     FolderListModel {

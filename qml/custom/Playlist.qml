@@ -8,7 +8,10 @@ PlaylistForm {
     id: root
 
     property string titel
-    property ListModel listModel
+    // Which playlist: "start" or "end"; the window holds both.
+    property string playlist: "start"
+    readonly property ListModel listModel: playlist === "end" ? appID.afterPlaylistModel
+                                                              : appID.beforePlaylistModel
 
     // Recomputed whenever the number of entries changes; moves keep the
     // maker's files on top, so they never change it.

@@ -8,7 +8,10 @@ PlaylistPicTimeForm {
     id: root
 
     property string titel
-    property ListModel listModel
+    // Which playlist: "start" or "end"; the window holds both.
+    property string playlist: "start"
+    readonly property ListModel listModel: playlist === "end" ? appID.afterPlaylistModel
+                                                              : appID.beforePlaylistModel
     property int securelevel: 1
     property bool onlyPersonalPin: false
     readonly property int picTime: listModel ? listModel.picTime : Playlist.initialPicTime

@@ -8,7 +8,10 @@ PlaylistSettingForm {
     id: root
 
     property string titel
-    property ListModel listModel
+    // Which playlist: "start" or "end"; the window holds both.
+    property string playlist: "start"
+    readonly property ListModel listModel: playlist === "end" ? appID.afterPlaylistModel
+                                                              : appID.beforePlaylistModel
     property int securelevel: 1
     // The playlists are the display's own: the standard PIN page unlocks them.
     property bool onlyPersonalPin: false

@@ -75,7 +75,7 @@ QVDButtonForm {
                 root.buttonOn = true
                 if (root.blockNavigationWhileActive) {
                     appID.blockNavigation = true
-                    menuTimeoutTimer.restart()
+                    appID.keepServiceMenuOpen()
                 }
             } else {
                 root.buttonOn = false

@@ -25,12 +25,8 @@ Rectangle {
 
     function unlock() {
         const settings = settingsPage()
-        const pinPage = control.onlyPersonalPin === true ? securelevelPersonalPinMenu
-                                                         : securelevelPinMenu
-        pinPage.targetItem = control
-        pinPage.targetPage = settings ? settings.parent : null
-        pinPage.targetIndex = settings ? settings.currentIndex : 0
-        appID.showPage(pinPage.pageNumber, 0)
+        appID.unlockControl(control, control.onlyPersonalPin === true,
+                            settings ? settings.parent : null, settings ? settings.currentIndex : 0)
     }
 
     anchors.fill: parent

@@ -1,0 +1,28 @@
+import QtQuick 2.15
+import FileIO 1.0
+import "../custom/playlist.js" as Playlist
+
+// One screensaver playlist and its file on the SD card. The window holds two
+// ("playlist start", "playlist end") and publishes them as
+// appID.beforePlaylistModel and appID.afterPlaylistModel, the one way every
+// page reaches them. Each is loaded on its own, so that a damaged file costs
+// only its own playlist.
+ListModel {
+    id: root
+
+    // The file in the SD card's media folder, and the playlist's name in the log.
+    property string fileName
+    property string label
+    property bool onSetting: Playlist.initialOnSetting
+    property int picTime: Playlist.initialPicTime
+    // Also checks whether the entries' media files are still on the card.
+    property FileIO file: FileIO {
+        source: definesData.sdcard_media_path + root.fileName
+        onError: console.log(msg)
+    }
+
+    function removeEntry(filename) { Playlist.removeEntry(root, filename) }
+    function save() { return Playlist.save(root, file) }
+    function load() { return Playlist.load(root, file, label) }
+    function refresh() { Playlist.refresh(root, file, definesData.sdcard_media_path) }
+}
