@@ -215,6 +215,16 @@ ApplicationWindow {
         }
     }
 
+    // A settings control played the controller in demo mode: the change is
+    // pending until stored or discarded.
+    Connections {
+        target: LinkStore
+
+        function onSimulated() {
+            appID.settingsValueChanged = true
+        }
+    }
+
     Connections {
         target: usbStorageUpdateFile
 

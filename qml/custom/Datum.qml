@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../stores"
 import "format.js" as Format
 
 // Date editor. Each arrow sends its element identifier; the controller's
@@ -23,6 +24,10 @@ DatumForm {
     property int demoMode_monthValue: 1
     property int demoMode_yearValue: 17
     readonly property string dayText: dayDrum.shownText
+    // The values as the controller sends them.
+    property string dayValue: "01"
+    property string monthValue: "01"
+    property string yearValue: "17"
     readonly property string monthText: monthDrum.shownText
     readonly property string yearText: yearDrum.shownText
 
@@ -36,27 +41,24 @@ DatumForm {
 
     function touch(identifier, up, field) {
         directionUp = up
-        if (definesData.demoMode === 0) {
-            CAN_interface.menuInteraction(identifier)
+        if (LinkStore.touch(identifier))
             return
-        }
-        appID.settingsValueChanged = true
         if (field === "day") {
             demoMode_dayValue = count(demoMode_dayValue, up, 31)
-            dayDrum.value = Format.twoDigits(demoMode_dayValue)
+            dayValue = Format.twoDigits(demoMode_dayValue)
         } else if (field === "month") {
             demoMode_monthValue = count(demoMode_monthValue, up, 12)
-            monthDrum.value = Format.twoDigits(demoMode_monthValue)
+            monthValue = Format.twoDigits(demoMode_monthValue)
         } else {
             demoMode_yearValue = count(demoMode_yearValue, up, 99)
-            yearDrum.value = Format.twoDigits(demoMode_yearValue)
+            yearValue = Format.twoDigits(demoMode_yearValue)
         }
     }
 
     titleText.text: titel
-    dayDrum.value: "01"
-    monthDrum.value: "01"
-    yearDrum.value: "17"
+    dayDrum.value: dayValue
+    monthDrum.value: monthValue
+    yearDrum.value: yearValue
     dayDrum.directionUp: directionUp
     monthDrum.directionUp: directionUp
     yearDrum.directionUp: directionUp
@@ -76,19 +78,16 @@ DatumForm {
         touch(yearDownPressedVariableID, false, "year")
         // The controller expects an empty interaction after year-down, in
         // demonstration mode as well.
-        CAN_interface.menuInteraction(0)
+        LinkStore.send(0)
     }
 
-    Connections {
-        target: CAN_interface
-        enabled: definesData.demoMode === 0
-        function onCanVariableValueMessage(variableID, variableValue) {
-            if (variableID === root.dayValueVariableID)
-                root.dayDrum.value = variableValue
-            if (variableID === root.monthValueVariableID)
-                root.monthDrum.value = variableValue
-            if (variableID === root.yearValueVariableID)
-                root.yearDrum.value = variableValue
-        }
+    // The date counts locally in demonstration mode: no values are shown there.
+    Component.onCompleted: {
+        if (LinkStore.demoMode)
+            return
+        LinkStore.watch(dayValueVariableID, root, "dayValue")
+        LinkStore.watch(monthValueVariableID, root, "monthValue")
+        LinkStore.watch(yearValueVariableID, root, "yearValue")
     }
+    Component.onDestruction: LinkStore.forget(root)
 }

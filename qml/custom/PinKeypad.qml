@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../stores"
 
 // Changes a service code: typed twice on the keypad, checked for agreement
 // and against the forbidden code, then sent to the controller, which stores
@@ -80,11 +81,11 @@ PinKeypadForm {
     storeButton.onClicked: {
         // Only a complete code of digits is stored: the "-----" that reset
         // fills in before the controller sent a code would reach it as 0.
-        if (storeVisable && definesData.demoMode === 0 && isCode(entryField.text))
-            CAN_interface.setServiceCode(storeCodeCANID, entryField.text)
+        if (storeVisable && isCode(entryField.text))
+            LinkStore.storeServiceCode(storeCodeCANID, entryField.text)
     }
     resetButton.onClicked: {
-        if (definesData.demoMode !== 0)
+        if (LinkStore.demoMode)
             return
         entryField.text = defaultServiceCode
         repeatField.text = defaultServiceCode
@@ -93,17 +94,11 @@ PinKeypadForm {
 
     onVisibleChanged: clearEntry()
 
-    Connections {
-        target: CAN_interface
-        function onCanVariableValueMessage(variableID, variableValue) {
-            if (variableID === root.defaultCodeCANID)
-                root.defaultServiceCode = variableValue
-            if (variableID === root.notAllowedCANID)
-                root.notAllowedServiceCode = variableValue
-            if (variableID === root.stateCANID)
-                root.storeState = variableValue
-        }
+    Component.onCompleted: {
+        clearEntry()
+        LinkStore.watch(defaultCodeCANID, root, "defaultServiceCode")
+        LinkStore.watch(notAllowedCANID, root, "notAllowedServiceCode")
+        LinkStore.watch(stateCANID, root, "storeState")
     }
-
-    Component.onCompleted: clearEntry()
+    Component.onDestruction: LinkStore.forget(root)
 }

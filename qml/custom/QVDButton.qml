@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../stores"
 
 // An action button: starts a test, an initialisation or a counter reset on
 // the controller, usually after a 2-second hold, and shows while it runs.
@@ -22,6 +23,21 @@ QVDButtonForm {
     property bool blockNavigationWhileActive: false
     readonly property bool showImages: buttonPressedVariableID !== 0
 
+    // Every value message counts, a repeated "1" too: it blocks navigation
+    // again after a page change has freed it.
+    function showButtonValue(value) {
+        if (value === "1") {
+            buttonOn = true
+            if (blockNavigationWhileActive) {
+                appID.blockNavigation = true
+                appID.keepServiceMenuOpen()
+            }
+        } else {
+            buttonOn = false
+            appID.blockNavigation = false
+        }
+    }
+
     titleText.text: titel
     inactiveImage.source: inactiveImagePath
     inactiveImage.visible: showImages && !buttonOn && !button.pressed
@@ -35,26 +51,23 @@ QVDButtonForm {
     notificationText.visible: buttonOn
 
     button.onPressed: {
-        var demo = definesData.demoMode !== 0
-        if (demo)
-            appID.settingsValueChanged = true
-        if (holdForPress)
+        if (holdForPress) {
+            // In demonstration mode the press alone already counts as a change.
+            if (LinkStore.demoMode)
+                LinkStore.simulated()
             return
-        if (demo)
+        }
+        if (!LinkStore.touch(buttonPressedVariableID))
             buttonOn = !buttonOn
-        else
-            CAN_interface.menuInteraction(buttonPressedVariableID)
     }
 
     HoldTimer {
         area: root.button
         active: root.holdForPress
         onHeld: {
-            if (definesData.demoMode !== 0) {
+            if (!LinkStore.touch(root.buttonPressedVariableID)) {
                 root.buttonOn = !root.buttonOn
                 appID.blockNavigation = root.buttonOn
-            } else {
-                CAN_interface.menuInteraction(root.buttonPressedVariableID)
             }
         }
     }
@@ -66,21 +79,8 @@ QVDButtonForm {
         onTriggered: root.blink = !root.blink
     }
 
-    Connections {
-        target: CAN_interface
-        function onCanVariableValueMessage(variableID, variableValue) {
-            if (variableID !== root.buttonValueVariableID)
-                return
-            if (variableValue === "1") {
-                root.buttonOn = true
-                if (root.blockNavigationWhileActive) {
-                    appID.blockNavigation = true
-                    appID.keepServiceMenuOpen()
-                }
-            } else {
-                root.buttonOn = false
-                appID.blockNavigation = false
-            }
-        }
+    Component.onCompleted: {
+        LinkStore.watch(buttonValueVariableID, root, "showButtonValue")
     }
+    Component.onDestruction: LinkStore.forget(root)
 }

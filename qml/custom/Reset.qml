@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../stores"
 
 // A value with a reset button that must be held for 2 seconds.
 ResetForm {
@@ -10,8 +11,11 @@ ResetForm {
     property int buttonCANID: 0
     property int valueCANID: 0
     readonly property string valueText: valueLabel.text
+    // The value as the controller sends it.
+    property string shownValue
 
     titleText.text: titel
+    valueLabel.text: shownValue
     infoText.text: qsTr("Hold for 2 sec to activate") + trans.emptyString
     button.visible: buttonCANID !== 0
     button.enabled: buttonCANID !== 0
@@ -21,20 +25,13 @@ ResetForm {
     HoldTimer {
         area: root.button
         onHeld: {
-            if (definesData.demoMode === 0) {
-                CAN_interface.menuInteraction(root.buttonCANID)
-            } else {
-                appID.settingsValueChanged = true
-                root.valueLabel.text = "0"
-            }
+            if (!LinkStore.touch(root.buttonCANID))
+                root.shownValue = "0"
         }
     }
 
-    Connections {
-        target: CAN_interface
-        function onCanVariableValueMessage(variableID, variableValue) {
-            if (variableID === root.valueCANID)
-                root.valueLabel.text = variableValue
-        }
+    Component.onCompleted: {
+        LinkStore.watch(valueCANID, root, "shownValue")
     }
+    Component.onDestruction: LinkStore.forget(root)
 }

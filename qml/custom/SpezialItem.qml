@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../stores"
 
 // A special action of the service page: reboot, touch test, screen test, or
 // the board temperature as a read-out.
@@ -29,7 +30,7 @@ SpezialItemForm {
             else appID.switchView(screenTestPage)
             break
         case "reboot":
-            CAN_interface.menuInteraction(definesData.service_restart_button)
+            LinkStore.send(definesData.service_restart_button)
             // Give the frame time to leave before the board goes down.
             if (held)
                 appID.delay(1000)

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../theme"
+import "../stores"
 
 // An on/off setting. A touch sends the switch's element identifier; the
 // state shown is the one the controller reports.
@@ -11,8 +12,10 @@ SwitchForm {
     property bool onlyPersonalPin: false
     property int switchCANID: 1
     property int valueCANID: 1
-    property bool switchOn: true
     property string trueStr: "1"
+    // The value as the controller sends it.
+    property string shownValue: trueStr
+    property bool switchOn: shownValue === trueStr
     readonly property bool operable: switchCANID !== 0 && valueCANID !== 0
     readonly property bool shownOn: operable && switchOn
 
@@ -24,19 +27,12 @@ SwitchForm {
     stateText.color: shownOn ? Style.accent : Style.inactive
 
     switchArea.onClicked: {
-        if (definesData.demoMode === 0) {
-            CAN_interface.menuInteraction(switchCANID)
-        } else {
-            appID.settingsValueChanged = true
+        if (!LinkStore.touch(switchCANID))
             switchOn = !switchOn
-        }
     }
 
-    Connections {
-        target: CAN_interface
-        function onCanVariableValueMessage(variableID, variableValue) {
-            if (variableID === root.valueCANID)
-                root.switchOn = variableValue === root.trueStr
-        }
+    Component.onCompleted: {
+        LinkStore.watch(valueCANID, root, "shownValue")
     }
+    Component.onDestruction: LinkStore.forget(root)
 }

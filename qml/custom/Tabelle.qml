@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../stores"
 
 // A read-only table of up to twenty described values. Each row waits for its
 // value; a value message fills the first row bound to its identifier.
@@ -55,7 +56,7 @@ TabelleForm {
             tableModel.append({ elementDescription: "", elementValue: "" })
     }
 
-    function showValue(variableID, variableValue) {
+    function showValue(variableValue, variableID) {
         if (tableModel.count !== table_length)
             return
         for (var row = 1; row <= tableModel.count; ++row) {
@@ -78,12 +79,17 @@ TabelleForm {
         id: tableModel
     }
 
-    Connections {
-        target: CAN_interface
-        function onCanVariableValueMessage(variableID, variableValue) {
-            root.showValue(variableID, variableValue)
+    Component.onCompleted: {
+        fillRows()
+        // Each identifier once: its value fills the first row bound to it.
+        const watched = {}
+        for (let row = 1; row <= 20; ++row) {
+            const id = root["row" + row + "Value"]
+            if (id !== 0 && !watched[id]) {
+                watched[id] = true
+                LinkStore.watch(id, root, "showValue")
+            }
         }
     }
-
-    Component.onCompleted: fillRows()
+    Component.onDestruction: LinkStore.forget(root)
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../stores"
 import "format.js" as Format
 
 // Clock-time editor for the bed's clock and the weekly timers. Each arrow
@@ -21,6 +22,9 @@ UhrzeitForm {
     property int demoMode_hourValue: 12
     property int demoMode_minuteValue: 0
     readonly property string hourText: hourDrum.shownText
+    // The values as the controller sends them.
+    property string hourValue: "12"
+    property string minuteValue: "00"
     readonly property string minuteText: minuteDrum.shownText
 
     // The controller reports an unset time as 24 hours or 60 minutes and more.
@@ -30,23 +34,20 @@ UhrzeitForm {
 
     function touch(identifier, up, hour) {
         directionUp = up
-        if (definesData.demoMode === 0) {
-            CAN_interface.menuInteraction(identifier)
+        if (LinkStore.touch(identifier))
             return
-        }
-        appID.settingsValueChanged = true
         if (hour) {
             demoMode_hourValue = (demoMode_hourValue + (up ? 1 : 23)) % 24
-            hourDrum.value = Format.twoDigits(demoMode_hourValue)
+            hourValue = Format.twoDigits(demoMode_hourValue)
         } else {
             demoMode_minuteValue = (demoMode_minuteValue + (up ? 1 : 59)) % 60
-            minuteDrum.value = Format.twoDigits(demoMode_minuteValue)
+            minuteValue = Format.twoDigits(demoMode_minuteValue)
         }
     }
 
     titleText.text: titel
-    hourDrum.value: "12"
-    minuteDrum.value: "00"
+    hourDrum.value: clockText(hourValue, 24)
+    minuteDrum.value: clockText(minuteValue, 60)
     hourDrum.directionUp: directionUp
     minuteDrum.directionUp: directionUp
 
@@ -65,26 +66,21 @@ UhrzeitForm {
     HoldTimer {
         area: root.resetArea
         onHeld: {
-            if (definesData.demoMode === 0) {
-                CAN_interface.menuInteraction(root.resetCANID)
-            } else {
+            if (!LinkStore.touch(root.resetCANID)) {
                 root.demoMode_hourValue = 0
                 root.demoMode_minuteValue = 0
-                root.hourDrum.value = "--"
-                root.minuteDrum.value = "--"
-                appID.settingsValueChanged = true
+                root.hourValue = "--"
+                root.minuteValue = "--"
             }
         }
     }
 
-    Connections {
-        target: CAN_interface
-        enabled: definesData.demoMode === 0
-        function onCanVariableValueMessage(variableID, variableValue) {
-            if (variableID === root.hourValueCANID)
-                root.hourDrum.value = root.clockText(variableValue, 24)
-            if (variableID === root.minuteValueCANID)
-                root.minuteDrum.value = root.clockText(variableValue, 60)
-        }
+    // The time counts locally in demonstration mode: no values are shown there.
+    Component.onCompleted: {
+        if (LinkStore.demoMode)
+            return
+        LinkStore.watch(hourValueCANID, root, "hourValue")
+        LinkStore.watch(minuteValueCANID, root, "minuteValue")
     }
+    Component.onDestruction: LinkStore.forget(root)
 }

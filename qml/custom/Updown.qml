@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../stores"
 import "format.js" as Format
 
 // A setting shown as a value with up and down arrows. The arrows send their
@@ -17,18 +18,17 @@ UpdownForm {
     property bool small: false
     property bool directionUp: true
     property int demoMode_value: 1
+    // The value as the controller sends it.
+    property string shownValue: "01"
     readonly property string valueText: drum.shownText
 
     function step(up) {
         directionUp = up
-        if (definesData.demoMode === 0) {
-            CAN_interface.menuInteraction(up ? upCANID : downCANID)
+        if (LinkStore.touch(up ? upCANID : downCANID))
             return
-        }
-        appID.settingsValueChanged = true
         demoMode_value = up ? (demoMode_value >= 99 ? 0 : demoMode_value + 1)
                             : (demoMode_value <= 0 ? 99 : demoMode_value - 1)
-        drum.value = Format.twoDigits(demoMode_value)
+        shownValue = Format.twoDigits(demoMode_value)
     }
 
     titleText.text: titel
@@ -37,18 +37,15 @@ UpdownForm {
     upArea.onClicked: step(true)
     downArea.visible: downCANID !== 0
     downArea.onClicked: step(false)
-    drum.value: "01"
+    drum.value: shownValue
     drum.directionUp: directionUp
     drum.width: large ? 265 : (small ? 50 : 135)
     drum.wheelSource: large ? "qrc:/images/Auswahl_Walze_gross.png"
                             : (small ? "qrc:/images/Auswahl_Walze_klein.png"
                                      : "qrc:/images/Auswahl_Walze_mittel.png")
 
-    Connections {
-        target: CAN_interface
-        function onCanVariableValueMessage(variableID, variableValue) {
-            if (variableID === root.valueCANID)
-                drum.value = variableValue
-        }
+    Component.onCompleted: {
+        LinkStore.watch(valueCANID, root, "shownValue")
     }
+    Component.onDestruction: LinkStore.forget(root)
 }

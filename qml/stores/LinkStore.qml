@@ -1,0 +1,83 @@
+pragma Singleton
+import QtQuick 2.15
+
+// The settings controls' one way to the controller, both directions.
+//
+// Sending: touch(elementId) sends a touched element's identifier. In
+// demonstration mode there is no controller: it sends nothing, announces a
+// pending local change (simulated()) and returns false, so that the control
+// plays the controller itself.
+//
+// Receiving: a control registers, for each variable identifier it shows, the
+// property that shows it (watch). Every value message then costs one lookup
+// of its identifier and reaches only the controls registered for it; a
+// message nobody shows costs nothing more. A registered function is called
+// with the value and the identifier instead of being assigned.
+QtObject {
+    id: root
+
+    readonly property bool demoMode: definesData.demoMode !== 0
+    // variable identifier -> [{ target, property }]
+    property var watchers: ({})
+
+    // A touch in demonstration mode: the window marks the change pending.
+    signal simulated()
+
+    function touch(elementId) {
+        if (demoMode) {
+            simulated()
+            return false
+        }
+        CAN_interface.menuInteraction(elementId)
+        return true
+    }
+
+    // Sends an identifier whatever the mode (the link drops it in demo mode).
+    function send(elementId) {
+        CAN_interface.menuInteraction(elementId)
+    }
+
+    // A new service code for the controller to store; nothing in demo mode.
+    function storeServiceCode(variableId, code) {
+        if (!demoMode)
+            CAN_interface.setServiceCode(variableId, code)
+    }
+
+    function watch(variableId, target, property) {
+        let list = watchers[variableId]
+        if (list === undefined) {
+            list = []
+            watchers[variableId] = list
+        }
+        list.push({ target: target, property: property })
+    }
+
+    // Called by a control that goes away (sub-pages are created anew on a
+    // language change): it must not be handed values any more.
+    function forget(target) {
+        for (const id in watchers) {
+            const list = watchers[id].filter(function(w) { return w.target !== target })
+            if (list.length > 0)
+                watchers[id] = list
+            else
+                delete watchers[id]
+        }
+    }
+
+    property Connections link: Connections {
+        target: CAN_interface
+
+        function onCanVariableValueMessage(variableID, variableValue) {
+            const list = root.watchers[variableID]
+            if (list === undefined)
+                return
+            for (let i = 0; i < list.length; ++i) {
+                const w = list[i]
+                if (typeof w.target[w.property] === "function")
+                    w.target[w.property](variableValue, variableID)
+                else
+                    w.target[w.property] = variableValue
+            }
+        }
+    }
+}
