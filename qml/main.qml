@@ -174,9 +174,10 @@ ApplicationWindow {
     }
 
     // The busy overlay over everything, with its title; hideBusy() ends it.
+    // Starts from a clean overlay, so a busy task never shows what a closed
+    // update attempt left behind.
     function showBusy(title) {
-        usbstorageProcessPending.headerTitle = title
-        usbstorageProcessPending.visible = true
+        usbstorageProcessPending.showUpdate(title)
     }
 
     function hideBusy() {
