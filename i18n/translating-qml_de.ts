@@ -725,7 +725,7 @@
 <context>
     <name>PinKeypad</name>
     <message>
-        <location filename="../qml/custom/PinKeypad.qml" line="+38"/>
+        <location filename="../qml/custom/PinKeypad.qml" line="+39"/>
         <source>this choice is not possible</source>
         <translation>Diese Auswahl ist nicht möglich</translation>
     </message>
@@ -774,7 +774,7 @@
 <context>
     <name>Reset</name>
     <message>
-        <location filename="../qml/custom/Reset.qml" line="+15"/>
+        <location filename="../qml/custom/Reset.qml" line="+19"/>
         <source>Hold for 2 sec to activate</source>
         <translation>Zum Auslösen 2 s gedrückt halten</translation>
     </message>
@@ -1740,7 +1740,7 @@
 <context>
     <name>SpezialItem</name>
     <message>
-        <location filename="../qml/custom/SpezialItem.qml" line="+42"/>
+        <location filename="../qml/custom/SpezialItem.qml" line="+43"/>
         <source>Hold for 2 sec to activate</source>
         <translation>Zum Auslösen 2 s gedrückt halten</translation>
     </message>
@@ -1836,6 +1836,19 @@
         <location line="+47"/>
         <source>RAUC did not answer within %1 seconds</source>
         <translation>RAUC hat nicht innerhalb von %1 Sekunden geantwortet</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../qml/main.qml" line="+191"/>
+        <source>brevanto</source>
+        <translation>brevanto</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Update pending</source>
+        <translation>Aktualisierung läuft</translation>
     </message>
 </context>
 </TS>
