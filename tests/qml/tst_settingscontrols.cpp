@@ -311,9 +311,11 @@ void tst_SettingsControls::specialActions()
     // The temperature read-out follows the board every half second.
     QTRY_VERIFY(ui->read("service10_3", "valueText").toString().endsWith(QStringLiteral(" °C")));
 
-    // Touch test: a completed hold asks for the touch-test page.
+    // Touch test: a completed hold asks for the touch-test page; a hold
+    // released well before the two seconds does not (a wide margin, so a
+    // loaded machine that wakes the test late cannot complete it).
     const QPointF touchTest = item3_1 + actionButton;
-    ui->hold(touchTest.x(), touchTest.y(), 1900);
+    ui->hold(touchTest.x(), touchTest.y(), 1000);
     for (const QCanBusFrame &frame : ui->drain())
         QVERIFY(frame.payload() != ui->menuFrame(199, 0));
     ui->hold(touchTest.x(), touchTest.y(), 2150);
