@@ -65,6 +65,8 @@ void tst_ProgramStart::readyAtFirstFrameInDemoMode()
     // nothing here needs more than the id.
     qint64 pid = 0;
     QVERIFY(display.startDetached(&pid));
+    // kill() with 0 or -1 would reach this test's group or every process.
+    QVERIFY(pid > 0);
     const auto running = [pid] { return ::kill(pid_t(pid), 0) == 0; };
     const auto stop = qScopeGuard([pid] { ::kill(pid_t(pid), SIGKILL); });
 
