@@ -616,7 +616,7 @@
 <context>
     <name>Operation</name>
     <message>
-        <location filename="../qml/OperationModel.qml" line="+11"/>
+        <location filename="../qml/stores/OperationModel.qml" line="+11"/>
         <source>Sun</source>
         <translation>Sonne</translation>
     </message>
@@ -697,7 +697,7 @@
 <context>
     <name>Pin</name>
     <message>
-        <location filename="../qml/Servicemenu/Pin.qml" line="+48"/>
+        <location filename="../qml/Servicemenu/Pin.qml" line="+49"/>
         <source>service code</source>
         <translation>Servicecode</translation>
     </message>

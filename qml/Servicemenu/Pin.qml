@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../custom"
 
 // The entrance to the service menu. The display does not decide who may
 // enter: it compares the typed code with the codes the controller sent and
@@ -94,18 +95,6 @@ PinForm {
     Connections {
         target: root.serviceIconArea
 
-        function onPressed() {
-            flashCyclesTimer.restart()
-        }
-
-        function onReleased() {
-            flashCyclesTimer.stop()
-        }
-
-        function onCanceled() {
-            flashCyclesTimer.stop()
-        }
-
         function onClicked() {
             if (definesData.quickMenuEntrance !== 0)
                 appID.requestPage(definesData.mainMenu, 0)
@@ -150,10 +139,10 @@ PinForm {
         }
     }
 
-    Timer {
-        id: flashCyclesTimer
-
+    // Held: asks the controller for the flash write cycles.
+    HoldTimer {
+        area: root.serviceIconArea
         interval: root.flashCyclesHoldTime
-        onTriggered: CAN_interface.menuInteraction(definesData.pinPage_flashWriteCycles_button)
+        onHeld: CAN_interface.menuInteraction(definesData.pinPage_flashWriteCycles_button)
     }
 }

@@ -1,12 +1,13 @@
 pragma Singleton
 import QtQuick 2.15
 
-// The settings controls' one way to the controller, both directions.
+// The UI's one way to the controller, both directions.
 //
-// Sending: touch(elementId) sends a touched element's identifier. In
+// Sending: touch(elementId) sends a touched settings element's identifier. In
 // demonstration mode there is no controller: it sends nothing, announces a
 // pending local change (simulated()) and returns false, so that the control
-// plays the controller itself.
+// plays the controller itself. operate() does the same for the operation
+// screen, without a pending change.
 //
 // Receiving: a control registers, for each variable identifier it shows, the
 // property that shows it (watch). Every value message then costs one lookup
@@ -29,6 +30,15 @@ QtObject {
             return false
         }
         CAN_interface.menuInteraction(elementId)
+        return true
+    }
+
+    // An operation screen's touch: the operation number and its value. In
+    // demonstration mode nothing is sent and it returns false.
+    function operate(operationId, value) {
+        if (demoMode)
+            return false
+        CAN_interface.sendOperationCANmessage(operationId, value)
         return true
     }
 
