@@ -7,28 +7,31 @@ file(GLOB_RECURSE _qml_files CONFIGURE_DEPENDS RELATIVE ${_qml_dir} ${_qml_dir}/
 list(FILTER _qml_files EXCLUDE REGEX "(^|/)(resources\\.cmake|CMakeLists\\.txt|\\.gitignore)$")
 list(SORT _qml_files)
 
-# Our own folders resolve their types through a qmldir: a document missing
-# from it would only fail when a page first asks for it, so it fails the
-# build here instead (the glob above runs again whenever a file comes or goes).
+# Our own folders resolve their types and helpers through a qmldir: a
+# document missing from it would only fail when a page first asks for it
+# (a helper's name might even resolve to a type of the importing folder), so
+# it fails the build here instead, as does an entry whose file is gone (the
+# glob above runs again whenever a file comes or goes, and an edited qmldir
+# configures anew).
 foreach(_folder IN ITEMS stores helpers theme)
     set(_qmldir ${_qml_dir}/${_folder}/qmldir)
-    file(GLOB _documents RELATIVE ${_qml_dir}/${_folder} ${_qml_dir}/${_folder}/*.qml ${_qml_dir}/${_folder}/*.js)
-    if(NOT _documents)
-        continue()
-    endif()
     if(NOT EXISTS ${_qmldir})
         message(FATAL_ERROR "qml/${_folder}/ has no qmldir")
     endif()
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_qmldir})
     file(STRINGS ${_qmldir} _entries)
-    foreach(_document IN LISTS _documents)
-        set(_listed FALSE)
-        foreach(_entry IN LISTS _entries)
-            if(_entry MATCHES "^(singleton +)?[A-Za-z_][A-Za-z0-9_]* +[0-9.]+ +${_document}$")
-                set(_listed TRUE)
+    set(_listed_files "")
+    foreach(_entry IN LISTS _entries)
+        if(_entry MATCHES "^(singleton +)?[A-Za-z_][A-Za-z0-9_]* +[0-9]+\\.[0-9]+ +([^ ]+)$")
+            list(APPEND _listed_files ${CMAKE_MATCH_2})
+            if(NOT EXISTS ${_qml_dir}/${_folder}/${CMAKE_MATCH_2})
+                message(FATAL_ERROR "qml/${_folder}/qmldir lists ${CMAKE_MATCH_2}, which is not there")
             endif()
-        endforeach()
-        if(NOT _listed)
+        endif()
+    endforeach()
+    file(GLOB _documents RELATIVE ${_qml_dir}/${_folder} ${_qml_dir}/${_folder}/*.qml ${_qml_dir}/${_folder}/*.js)
+    foreach(_document IN LISTS _documents)
+        if(NOT _document IN_LIST _listed_files)
             message(FATAL_ERROR "qml/${_folder}/${_document} is missing from qml/${_folder}/qmldir")
         endif()
     endforeach()

@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import "../stores"
-import "format.js" as Format
+import "../helpers"
 
 // Date editor. Each arrow sends its element identifier; the controller's
 // answer is shown. In demonstration mode the date counts locally.

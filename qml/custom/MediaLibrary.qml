@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import Qt.labs.folderlistmodel 2.15
 import FileIO 1.0
-import "mediafiles.js" as MediaFiles
+import "../helpers"
 
 // The media on the SD card and which playlist plays them. Rebuilt whenever
 // the folder listing is ready; the maker's files never show here, they are

@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import "mediafiles.js" as MediaFiles
+import "../helpers"
 
 // The order of a screensaver playlist. The maker's files head the list and
 // stay where they are; the user's entries move among themselves, never

@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import "playlist.js" as Playlist
+import "../helpers"
 
 // How long each picture of a playlist is shown, 1 to 99 seconds. The value
 // is the playlist model's picTime; a change slides the number out and back
@@ -14,7 +14,7 @@ PlaylistPicTimeForm {
                                                               : appID.beforePlaylistModel
     property int securelevel: 1
     property bool onlyPersonalPin: false
-    readonly property int picTime: listModel ? listModel.picTime : Playlist.initialPicTime
+    readonly property int picTime: listModel ? listModel.picTime : PlaylistFile.initialPicTime
     property int slideDirection: 1
     property int lastPicTime: picTime
 
@@ -22,11 +22,11 @@ PlaylistPicTimeForm {
     valueText.text: picTime
 
     upArea.onClicked: {
-        if (listModel && listModel.picTime < Playlist.maxPicTime)
+        if (listModel && listModel.picTime < PlaylistFile.maxPicTime)
             listModel.picTime += 1
     }
     downArea.onClicked: {
-        if (listModel && listModel.picTime > Playlist.minPicTime)
+        if (listModel && listModel.picTime > PlaylistFile.minPicTime)
             listModel.picTime -= 1
     }
 

@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import "../stores"
-import "format.js" as Format
+import "../helpers"
 
 // Clock-time editor for the bed's clock and the weekly timers. Each arrow
 // sends its element identifier; the controller's answer is shown, "--" for a

@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import "../stores"
-import "format.js" as Format
+import "../helpers"
 
 // A setting shown as a value with up and down arrows. The arrows send their
 // element identifiers; the value shown is what the controller sends back.

@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import FileIO 1.0
-import "../custom/playlist.js" as Playlist
+import "../helpers"
 
 // One screensaver playlist and its file on the SD card. The window holds two
 // ("playlist start", "playlist end") and publishes them as
@@ -13,16 +13,16 @@ ListModel {
     // The file in the SD card's media folder, and the playlist's name in the log.
     property string fileName
     property string label
-    property bool onSetting: Playlist.initialOnSetting
-    property int picTime: Playlist.initialPicTime
+    property bool onSetting: PlaylistFile.initialOnSetting
+    property int picTime: PlaylistFile.initialPicTime
     // Also checks whether the entries' media files are still on the card.
     property FileIO file: FileIO {
         source: definesData.sdcard_media_path + root.fileName
         onError: console.log(msg)
     }
 
-    function removeEntry(filename) { Playlist.removeEntry(root, filename) }
-    function save() { return Playlist.save(root, file) }
-    function load() { return Playlist.load(root, file, label) }
-    function refresh() { Playlist.refresh(root, file, definesData.sdcard_media_path) }
+    function removeEntry(filename) { PlaylistFile.removeEntry(root, filename) }
+    function save() { return PlaylistFile.save(root, file) }
+    function load() { return PlaylistFile.load(root, file, label) }
+    function refresh() { PlaylistFile.refresh(root, file, definesData.sdcard_media_path) }
 }
