@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../stores"
 
 // Shows the language the controller reports and asks it for another one; in
 // demo mode the display switches by itself.
@@ -17,11 +18,9 @@ LanguageForm {
         target: root.germanArea
 
         function onClicked() {
-            if (appID.demoMode) {
+            if (!LinkStore.request(definesData.languagePage_language_de)) {
                 root.german = true
                 trans.selectLanguage("de")
-            } else {
-                CAN_interface.menuInteraction(definesData.languagePage_language_de)
             }
         }
     }
@@ -30,11 +29,9 @@ LanguageForm {
         target: root.britishArea
 
         function onClicked() {
-            if (appID.demoMode) {
+            if (!LinkStore.request(definesData.languagePage_language_gb)) {
                 root.german = false
                 trans.selectLanguage("gb")
-            } else {
-                CAN_interface.menuInteraction(definesData.languagePage_language_gb)
             }
         }
     }

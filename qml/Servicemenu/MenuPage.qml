@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../stores"
 
 // Header behaviour of every service-menu page: store, back and exit.
 // Leaving with unsaved changes always goes through the save page.
@@ -15,11 +16,9 @@ MenuPageForm {
         target: root.storeButton
 
         function onClicked() {
-            if (appID.demoMode) {
+            if (!LinkStore.request(definesData.saveChangesPage_save)) {
                 appID.settingsValueChanged = false
                 appID.showSettingsSaved()
-            } else {
-                CAN_interface.menuInteraction(definesData.saveChangesPage_save)
             }
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../custom"
+import "../stores"
 
 // The entrance to the service menu. The display does not decide who may
 // enter: it compares the typed code with the codes the controller sent and
@@ -21,18 +22,18 @@ PinForm {
 
     function enter() {
         const code = keypad.code
-        if (appID.demoMode) {
+        if (LinkStore.demoMode) {
             if (code !== "" && parseInt(code, 10) === definesData.demoPin) {
                 appID.menuSecurelevel = 1
                 appID.requestPage(definesData.mainMenu, 0)
             }
         } else {
             if (code === controlPinL1)
-                CAN_interface.menuInteraction(definesData.securelevel_set_level1)
+                LinkStore.request(definesData.securelevel_set_level1)
             if (code === controlPinL2_1 || code === controlPinL2_2)
-                CAN_interface.menuInteraction(definesData.securelevel_set_level2)
+                LinkStore.request(definesData.securelevel_set_level2)
             if (code === controlPinL3)
-                CAN_interface.menuInteraction(definesData.securelevel_set_level3)
+                LinkStore.request(definesData.securelevel_set_level3)
         }
         if (code === String(definesData.debugToggleCode))
             definesClass.setData("debugMode", definesData.debugMode === 0 ? 1 : 0)
@@ -40,10 +41,8 @@ PinForm {
     }
 
     function toggle(switchKey, property) {
-        if (appID.demoMode)
+        if (!LinkStore.request(definesData[switchKey]))
             root[property] = !root[property]
-        else
-            CAN_interface.menuInteraction(definesData[switchKey])
     }
 
     heading.text: qsTr("service code") + trans.emptyString
@@ -143,6 +142,6 @@ PinForm {
     HoldTimer {
         area: root.serviceIconArea
         interval: root.flashCyclesHoldTime
-        onHeld: CAN_interface.menuInteraction(definesData.pinPage_flashWriteCycles_button)
+        onHeld: LinkStore.request(definesData.pinPage_flashWriteCycles_button)
     }
 }

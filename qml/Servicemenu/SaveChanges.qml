@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../stores"
 
 // Asks whether to keep pending changes. Without an answer the changes are
 // discarded after the countdown; the page is left once the controller has
@@ -36,20 +37,16 @@ SaveChangesForm {
     function save() {
         countdownTimer.stop()
         showResult(qsTr("Saved"))
-        if (appID.demoMode)
+        if (!LinkStore.request(definesData.saveChangesPage_save))
             finishLocally()
-        else
-            CAN_interface.menuInteraction(definesData.saveChangesPage_save)
     }
 
     // Also sent again on every countdown tick after the countdown has run
     // out, until the controller clears its pending flag.
     function sendDiscard() {
         showResult(qsTr("Discarded"))
-        if (appID.demoMode)
+        if (!LinkStore.request(definesData.saveChangesPage_discard))
             finishLocally()
-        else
-            CAN_interface.menuInteraction(definesData.saveChangesPage_discard)
     }
 
     function discard() {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../stores"
 
 // Raises the security level over the current page. A matching code asks the
 // controller for the level; once a menu message grants enough, the page (and
@@ -18,7 +19,7 @@ SecurelevelPinForm {
 
     function enter() {
         const code = keypad.code
-        if (appID.demoMode) {
+        if (LinkStore.demoMode) {
             if (code !== "" && parseInt(code, 10) === definesData.demoPin) {
                 appID.menuSecurelevel = 2
                 if (targetPage)
@@ -28,9 +29,9 @@ SecurelevelPinForm {
             }
         } else {
             if (code === controlPinL2_1 || code === controlPinL2_2)
-                CAN_interface.menuInteraction(definesData.securelevel_set_level2)
+                LinkStore.request(definesData.securelevel_set_level2)
             if (code === controlPinL3)
-                CAN_interface.menuInteraction(definesData.securelevel_set_level3)
+                LinkStore.request(definesData.securelevel_set_level3)
         }
         keypad.code = ""
     }

@@ -6,8 +6,9 @@ import QtQuick 2.15
 // Sending: touch(elementId) sends a touched settings element's identifier. In
 // demonstration mode there is no controller: it sends nothing, announces a
 // pending local change (simulated()) and returns false, so that the control
-// plays the controller itself. operate() does the same for the operation
-// screen, without a pending change.
+// plays the controller itself. request() does the same for a touch that
+// changes no setting (a code entered, a language, save or discard), and
+// operate() for the operation screen, both without a pending change.
 //
 // Receiving: a control registers, for each variable identifier it shows, the
 // property that shows it (watch). Every value message then costs one lookup
@@ -29,6 +30,15 @@ QtObject {
             simulated()
             return false
         }
+        CAN_interface.menuInteraction(elementId)
+        return true
+    }
+
+    // A touch that changes no setting: sends its identifier. In
+    // demonstration mode nothing is sent and it returns false.
+    function request(elementId) {
+        if (demoMode)
+            return false
         CAN_interface.menuInteraction(elementId)
         return true
     }
