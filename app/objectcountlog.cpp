@@ -9,6 +9,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace ObjectCountLog {
 
@@ -41,6 +44,17 @@ int count(QQmlApplicationEngine &engine)
     return seen.size();
 }
 
+HeapFigures heap()
+{
+    HeapFigures figures;
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    const struct mallinfo2 info = mallinfo2();
+    figures.inUse = (info.uordblks + info.hblkhd) / 1024;
+    figures.heldFree = info.fordblks / 1024;
+#endif
+    return figures;
+}
+
 void startFromEnvironment(QQmlApplicationEngine &engine, const CANinterface &link)
 {
     bool ok = false;
@@ -49,8 +63,11 @@ void startFromEnvironment(QQmlApplicationEngine &engine, const CANinterface &lin
         return;
     auto *timer = new QTimer(&engine);
     QObject::connect(timer, &QTimer::timeout, &engine, [&engine, &link] {
-        std::fprintf(stderr, "display.objects: %d received %llu\n", count(engine),
-                     static_cast<unsigned long long>(link.statistics().receivedTotal()));
+        const HeapFigures figures = heap();
+        std::fprintf(stderr, "display.objects: %d received %llu heap %lld free %lld\n",
+                     count(engine),
+                     static_cast<unsigned long long>(link.statistics().receivedTotal()),
+                     figures.inUse, figures.heldFree);
         std::fflush(stderr);
     });
     timer->start(interval);

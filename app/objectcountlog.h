@@ -4,13 +4,24 @@ class CANinterface;
 class QQmlApplicationEngine;
 
 // For endurance runs: with DISPLAY_OBJECT_COUNT_INTERVAL set to a number of
-// milliseconds, the display writes one line "display.objects: N received M" to
-// standard error at that interval, N being the objects under the main window
-// (QObject children and visual children), M the frames the link has received
-// since start. A count that keeps rising over hours of the same use is a leak
-// in the UI; M against what the bed sent shows frames lost. Nothing happens
-// without the variable.
+// milliseconds, the display writes one line
+// "display.objects: N received M heap H free F" to standard error at that
+// interval, N being the objects under the main window (QObject children and
+// visual children), M the frames the link has received since start, H the kB
+// the C library's allocator has handed out and not got back, F the kB it
+// holds free (both -1 where the C library cannot tell). A count that keeps
+// rising over hours of the same use is a leak in the UI; M against what the
+// bed sent shows frames lost; resident memory rising with H flat is the
+// allocator keeping freed memory, not a leak. Nothing happens without the
+// variable.
 namespace ObjectCountLog {
+
+struct HeapFigures
+{
+    long long inUse = -1;
+    long long heldFree = -1;
+};
+HeapFigures heap();
 
 void startFromEnvironment(QQmlApplicationEngine &engine, const CANinterface &link);
 int count(QQmlApplicationEngine &engine);
