@@ -5,6 +5,7 @@
 #include "defines.h"
 #include "errorfilereader.h"
 #include "fileio.h"
+#include "heaprelease.h"
 #include "logring.h"
 #include "rebootguard.h"
 #include "registryoverrides.h"
@@ -115,6 +116,8 @@ DisplayRuntime::DisplayRuntime(const Options &options)
     m_serviceReport =
         std::make_unique<ServiceReport>(*m_busTrace, *m_canInterface, ServiceReport::Options());
     context->setContextProperty(QStringLiteral("serviceReport"), m_serviceReport.get());
+    m_heapRelease = std::make_unique<HeapRelease>();
+    context->setContextProperty(QStringLiteral("heapRelease"), m_heapRelease.get());
     QObject::connect(m_usbStorageHandler.get(), &UsbStorageHandler::serviceStickChanged,
                      m_serviceReport.get(), &ServiceReport::setServiceStick);
     m_usbStorageHandler->start();

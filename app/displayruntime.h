@@ -15,6 +15,7 @@
 class QQmlApplicationEngine;
 class BusTrace;
 class Defines;
+class HeapRelease;
 class ServiceReport;
 
 // Creates every backend object in start-up order, publishes them to the UI and
@@ -59,6 +60,7 @@ public:
     UsbStorageHandler &usbStorageHandler() const { return *m_usbStorageHandler; }
     UsbStorageMediaListModel &usbStorageMediaFiles() const { return *m_usbStorageMediaFiles; }
     UsbStorageUpdateModel &usbStorageUpdateFile() const { return *m_usbStorageUpdateFile; }
+    HeapRelease &heapRelease() const { return *m_heapRelease; }
 
 private:
     // --- creation order: do not reorder ---
@@ -74,5 +76,6 @@ private:
     std::unique_ptr<UsbStorageMediaListModel> m_usbStorageMediaFiles;
     std::unique_ptr<UsbStorageUpdateModel> m_usbStorageUpdateFile;
     std::unique_ptr<ServiceReport> m_serviceReport;
+    std::unique_ptr<HeapRelease> m_heapRelease;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };

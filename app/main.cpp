@@ -1,4 +1,5 @@
 #include "displayruntime.h"
+#include "heaprelease.h"
 #include "logring.h"
 #include "objectcountlog.h"
 #include "systemdnotifier.h"
@@ -9,6 +10,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Before any thread exists: threads started later take their arenas then.
+    HeapRelease::limitArenas();
     LogRing::install();
     QGuiApplication app(argc, argv);
     // Silent unless started by systemd with Type=notify.

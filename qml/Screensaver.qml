@@ -108,6 +108,8 @@ ScreensaverFormular {
             imageTimer.stop()
             keepVideoFrame = false
             video.stop()
+            // The video's and pictures' buffers are free now.
+            heapRelease.releaseSoon()
         } else {
             videoCounter = 0
             afterPlaylistRunning = endOfTanning && afterPlaylist.onSetting

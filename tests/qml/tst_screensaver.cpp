@@ -45,6 +45,7 @@ private slots:
     void onePictureRepeats();
     void endPlaylistPlaysOnce();
     void touchRestoresFullTimeout();
+    void leavingReleasesFreedHeap();
     void emptyPlaylistText_data();
     void emptyPlaylistText();
     void videoEndsInItsLastFrame();
@@ -284,6 +285,27 @@ void tst_Screensaver::touchRestoresFullTimeout()
     ui->tap(640, 400);
     QVERIFY(waitForFrame(operationRequest(), 3000));
     QCOMPARE(timeoutInterval(), 30000);
+}
+
+// Pictures and videos leave large freed blocks in the allocator; they go back
+// to the system once the screensaver is left, not while it plays.
+void tst_Screensaver::leavingReleasesFreedHeap()
+{
+    writePlaylist("beforePlaylist.txt", R"([{"filename":"dune.png"},true,1])");
+    QVERIFY(startDisplay());
+    QSignalSpy released(ui->backend("heapRelease"), SIGNAL(released(qint64, qint64)));
+    QVERIFY(released.isValid());
+
+    QVERIFY(ui->sendMenu(ui->key("screensaverMenu")));
+    QTRY_VERIFY(ui->isShown(QStringLiteral("screensaverPicture")));
+    // Several pictures in turn.
+    QSignalSpy shown(ui->item(QStringLiteral("screensaverPicture")), SIGNAL(visibleChanged()));
+    QTRY_VERIFY_WITH_TIMEOUT(shown.count() >= 3, 5000);
+    QCOMPARE(released.count(), 0);
+
+    QVERIFY(ui->sendMenu(ui->key("operationMenu")));
+    QVERIFY(released.wait(5000));
+    QCOMPARE(released.count(), 1);
 }
 
 void tst_Screensaver::emptyPlaylistText_data()

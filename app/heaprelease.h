@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+// The display plays pictures and videos for hours. A decoded picture or video
+// frame is a large block, and every video brings GStreamer threads of its own;
+// glibc gives each thread an arena (up to eight per core) and keeps what is
+// freed in them for reuse. Nothing leaks, but without a bound the resident
+// memory climbs in steps of several MB as blocks land in new places (see the
+// README's soak section for the figures). Two remedies:
+// - limitArenas(), first thing in main(): two arenas unless MALLOC_ARENA_MAX
+//   is set in the environment (the environment wins, for measuring);
+// - releaseSoon() (published to the UI as heapRelease): a moment after the
+//   screensaver has stopped, when the video's and pictures' buffers have just
+//   been freed, hands the free pages back to the system (malloc_trim).
+class HeapRelease : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit HeapRelease(int delayMs = 2000, QObject *parent = nullptr);
+
+    static void limitArenas();
+
+    // Restarts the delay, so that a burst of calls releases once.
+    Q_INVOKABLE void releaseSoon();
+
+signals:
+    // After every release, with the resident memory before and after in kB
+    // (-1 where unknown).
+    void released(qint64 residentBeforeKb, qint64 residentAfterKb);
+
+private:
+    void release();
+
+    QTimer m_delay;
+};
