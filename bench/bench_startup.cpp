@@ -1,20 +1,22 @@
 // Start-up of the whole display against a minimal Qt Quick Controls window of
 // the same size, in the same run: the time from process start to the first
-// frame on the screen, and the resident memory once that frame is out.
+// frame on the screen, and the resident memory a second after that frame.
 //
 //   xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench_startup [rounds]
 //
 // Each round starts both as child processes of this program, one after the
-// other, and takes the time from QProcess::start() to the child's report of
-// its first swapped frame, so loading the program and its libraries counts.
-// The display runs with every page of main.qml created, on a virtualcan bus
-// of its own (port 40530) and without the mixer call. Goal: the display's
-// time to first frame is at most twice the minimal window's.
+// other, and takes the time from QProcess::start() to the swap of the child's
+// first frame, so loading the program and its libraries counts. The child
+// also reports its steps (main() entered, application created, main window
+// created) and its CPU time up to the frame, for the breakdown. The display
+// runs with every page of main.qml created, on a virtualcan bus of its own
+// (port 40530) and without the mixer call. Goals: the display's time to first
+// frame at most 1.5 times the minimal window's, its resident memory at most
+// 1.3 times.
 
 #include "displayruntime.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -24,7 +26,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <ctime>
+#include <utility>
 
 namespace {
 
@@ -32,6 +37,9 @@ constexpr int defaultRounds = 5;
 // Time for the first frame's aftermath (image decoding, deferred deletes)
 // before the resident memory is read.
 constexpr int settleMs = 1000;
+// Goals, as ratios to the minimal window.
+constexpr double timeGoal = 1.5;
+constexpr double memoryGoal = 1.3;
 
 const char minimalWindow[] = R"(
 import QtQuick 2.15
@@ -43,6 +51,35 @@ ApplicationWindow {
     Label { anchors.centerIn: parent; text: "minimal" }
 }
 )";
+
+// Monotonic clock in milliseconds, the same in parent and child, so that
+// the child can tell when its main() began after the parent's start().
+double monotonicMs()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// The child's steps, each printed as milliseconds since the parent started
+// it (BENCH_STARTED_AT): "main" (program and libraries loaded), "app" (the
+// application object and its platform connection), "loaded" (main window
+// created) and "frame" (the first swapped frame).
+void reportStep(const char *step, double at = monotonicMs())
+{
+    const double startedAt = qEnvironmentVariable("BENCH_STARTED_AT").toDouble();
+    std::printf("%s %.1f\n", step, at - startedAt);
+    std::fflush(stdout);
+}
+
+// CPU time of the whole process so far (every thread), less sensitive to
+// the machine's load than the wall clock.
+double processCpuMs()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
 
 long residentKb()
 {
@@ -61,21 +98,31 @@ long residentKb()
 // then quit.
 void reportFirstFrame(QQuickWindow *window)
 {
-    // frameSwapped comes from the render thread, queued; more than one may
-    // be on its way before the first arrives.
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
-        static bool reported = false;
-        if (reported)
-            return;
-        reported = true;
-        std::printf("frame\n");
-        std::fflush(stdout);
-        QTimer::singleShot(settleMs, [] {
-            std::printf("rss %ld\n", residentKb());
-            std::fflush(stdout);
-            QCoreApplication::quit();
-        });
-    });
+    // Taken in the render thread, when the frame is swapped: a queued report
+    // would wait for whatever the GUI thread does after the first frame.
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [] {
+            static std::atomic<bool> reported {false};
+            if (reported.exchange(true))
+                return;
+            const double swappedAt = monotonicMs();
+            const double cpuMs = processCpuMs();
+            QMetaObject::invokeMethod(
+                qApp,
+                [swappedAt, cpuMs] {
+                    reportStep("frame", swappedAt);
+                    std::printf("cpu %.1f\n", cpuMs);
+                    std::fflush(stdout);
+                    QTimer::singleShot(settleMs, [] {
+                        std::printf("rss %ld\n", residentKb());
+                        std::fflush(stdout);
+                        QCoreApplication::quit();
+                    });
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
 }
 
 QQuickWindow *firstWindow(QQmlApplicationEngine &engine)
@@ -84,25 +131,17 @@ QQuickWindow *firstWindow(QQmlApplicationEngine &engine)
     return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
 }
 
-// Time inside the child from main() on, for the breakdown.
-QElapsedTimer sinceMain;
-
-void reportLoaded()
-{
-    std::printf("loaded %.1f\n", sinceMain.nsecsElapsed() / 1e6);
-    std::fflush(stdout);
-}
-
 int runDisplay(int argc, char *argv[])
 {
-    sinceMain.start();
+    reportStep("main");
     QGuiApplication app(argc, argv);
+    reportStep("app");
     DisplayRuntime::Options options = DisplayRuntime::optionsFromEnvironment();
     options.startMixer = false;
     DisplayRuntime runtime(options);
     if (!runtime.load())
         return 2;
-    reportLoaded();
+    reportStep("loaded");
     QQuickWindow *window = firstWindow(runtime.engine());
     if (!window)
         return 2;
@@ -112,11 +151,12 @@ int runDisplay(int argc, char *argv[])
 
 int runMinimal(int argc, char *argv[])
 {
-    sinceMain.start();
+    reportStep("main");
     QGuiApplication app(argc, argv);
+    reportStep("app");
     QQmlApplicationEngine engine;
     engine.loadData(minimalWindow);
-    reportLoaded();
+    reportStep("loaded");
     QQuickWindow *window = firstWindow(engine);
     if (!window)
         return 2;
@@ -126,8 +166,10 @@ int runMinimal(int argc, char *argv[])
 
 struct Sample
 {
-    double loadedMs = -1; // main() to the loaded main window, in the child
-    double firstFrameMs = -1;
+    // Milliseconds from QProcess::start() to each step of the child.
+    double mainMs = -1, appMs = -1, loadedMs = -1, firstFrameMs = -1;
+    // CPU time of the child up to its first frame.
+    double cpuMs = -1;
     long rssKb = -1;
 };
 
@@ -140,20 +182,23 @@ Sample measure(const QString &mode)
     env.insert(QStringLiteral("DISPLAY_CAN_INTERFACE"),
                QStringLiteral("tcp://127.0.0.1:40530/can0"));
     env.insert(QStringLiteral("DISPLAY_NO_REBOOT"), QStringLiteral("1"));
+    env.insert(QStringLiteral("BENCH_STARTED_AT"), QString::number(monotonicMs(), 'f', 3));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 
-    QElapsedTimer clock;
-    clock.start();
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), mode});
+    const std::pair<const char *, double Sample::*> steps[] = {
+        {"main ", &Sample::mainMs},        {"app ", &Sample::appMs}, {"loaded ", &Sample::loadedMs},
+        {"frame ", &Sample::firstFrameMs}, {"cpu ", &Sample::cpuMs},
+    };
     while (child.waitForReadyRead(20000)) {
         while (child.canReadLine()) {
             const QByteArray line = child.readLine().trimmed();
-            if (line == "frame")
-                sample.firstFrameMs = clock.nsecsElapsed() / 1e6;
-            else if (line.startsWith("loaded "))
-                sample.loadedMs = line.mid(7).toDouble();
-            else if (line.startsWith("rss "))
+            for (const auto &step : steps) {
+                if (line.startsWith(step.first))
+                    sample.*step.second = line.mid(int(qstrlen(step.first))).toDouble();
+            }
+            if (line.startsWith("rss "))
                 sample.rssKb = line.mid(4).toLong();
         }
         if (sample.rssKb >= 0)
@@ -170,6 +215,20 @@ double median(QVector<double> values)
     return values.isEmpty() ? -1 : values.at(values.size() / 2);
 }
 
+struct Series
+{
+    QVector<double> main, app, loaded, frame, cpu, rss;
+    void add(const Sample &s)
+    {
+        main << s.mainMs;
+        app << s.appMs;
+        loaded << s.loadedMs;
+        frame << s.firstFrameMs;
+        cpu << s.cpuMs;
+        rss << s.rssKb / 1024.0;
+    }
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -184,40 +243,57 @@ int main(int argc, char *argv[])
     const int rounds = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : defaultRounds;
     QTextStream out(stdout);
 
-    QVector<double> displayMs, minimalMs, displayRss, minimalRss;
+    Series minimal, display;
     // Alternate, so a slow moment of the machine hits both alike.
     for (int round = 0; round < rounds; ++round) {
-        const Sample minimal = measure(QStringLiteral("minimal"));
-        const Sample display = measure(QStringLiteral("display"));
-        if (minimal.firstFrameMs < 0 || display.firstFrameMs < 0) {
+        const Sample m = measure(QStringLiteral("minimal"));
+        const Sample d = measure(QStringLiteral("display"));
+        if (m.firstFrameMs < 0 || d.firstFrameMs < 0 || m.rssKb < 0 || d.rssKb < 0) {
             out << "round " << round + 1 << ": a child showed no frame\n";
             return 1;
         }
-        out << QStringLiteral("round %1: minimal %2 ms (loaded after %3) %4 MB, "
-                              "display %5 ms (loaded after %6) %7 MB\n")
+        out << QStringLiteral("round %1: minimal %2 ms %3 MB, display %4 ms %5 MB\n")
                    .arg(round + 1)
-                   .arg(minimal.firstFrameMs, 0, 'f', 0)
-                   .arg(minimal.loadedMs, 0, 'f', 0)
-                   .arg(minimal.rssKb / 1024.0, 0, 'f', 1)
-                   .arg(display.firstFrameMs, 0, 'f', 0)
-                   .arg(display.loadedMs, 0, 'f', 0)
-                   .arg(display.rssKb / 1024.0, 0, 'f', 1);
+                   .arg(m.firstFrameMs, 0, 'f', 0)
+                   .arg(m.rssKb / 1024.0, 0, 'f', 1)
+                   .arg(d.firstFrameMs, 0, 'f', 0)
+                   .arg(d.rssKb / 1024.0, 0, 'f', 1);
         out.flush();
-        minimalMs << minimal.firstFrameMs;
-        displayMs << display.firstFrameMs;
-        minimalRss << minimal.rssKb;
-        displayRss << display.rssKb;
+        minimal.add(m);
+        display.add(d);
     }
 
-    const double ratio = median(displayMs) / median(minimalMs);
+    // Medians of each step's time since start, so the differences are the
+    // steps' own durations (close enough for a breakdown).
+    out << QStringLiteral("median ms since start    minimal  display\n");
+    const std::pair<const char *, QVector<double> Series::*> rows[] = {
+        {"main() entered        ", &Series::main},   {"application created   ", &Series::app},
+        {"main window created   ", &Series::loaded}, {"first frame swapped   ", &Series::frame},
+        {"CPU time to the frame ", &Series::cpu},
+    };
+    for (const auto &row : rows) {
+        out << QStringLiteral("  %1 %2  %3\n")
+                   .arg(QLatin1String(row.first))
+                   .arg(median(minimal.*row.second), 7, 'f', 0)
+                   .arg(median(display.*row.second), 7, 'f', 0);
+    }
+
+    const double timeRatio = median(display.frame) / median(minimal.frame);
+    const double memoryRatio = median(display.rss) / median(minimal.rss);
+    const bool timeMet = timeRatio <= timeGoal;
+    const bool memoryMet = memoryRatio <= memoryGoal;
     out << QStringLiteral(
-               "median time to first frame: minimal %1 ms, display %2 ms (%3x, goal <= 2x: %4)\n")
-               .arg(median(minimalMs), 0, 'f', 0)
-               .arg(median(displayMs), 0, 'f', 0)
-               .arg(ratio, 0, 'f', 2)
-               .arg(ratio <= 2.0 ? QStringLiteral("met") : QStringLiteral("missed"));
-    out << QStringLiteral("median resident memory after start-up: minimal %1 MB, display %2 MB\n")
-               .arg(median(minimalRss) / 1024.0, 0, 'f', 1)
-               .arg(median(displayRss) / 1024.0, 0, 'f', 1);
-    return ratio <= 2.0 ? 0 : 1;
+               "time to first frame: minimal %1 ms, display %2 ms: %3x (goal <= %4x: %5)\n")
+               .arg(median(minimal.frame), 0, 'f', 0)
+               .arg(median(display.frame), 0, 'f', 0)
+               .arg(timeRatio, 0, 'f', 2)
+               .arg(timeGoal)
+               .arg(timeMet ? QStringLiteral("met") : QStringLiteral("missed"));
+    out << QStringLiteral("resident memory: minimal %1 MB, display %2 MB: %3x (goal <= %4x: %5)\n")
+               .arg(median(minimal.rss), 0, 'f', 1)
+               .arg(median(display.rss), 0, 'f', 1)
+               .arg(memoryRatio, 0, 'f', 2)
+               .arg(memoryGoal)
+               .arg(memoryMet ? QStringLiteral("met") : QStringLiteral("missed"));
+    return timeMet && memoryMet ? 0 : 1;
 }
