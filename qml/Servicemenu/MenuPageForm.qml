@@ -21,7 +21,7 @@ Item {
 
     Image {
         anchors.fill: parent
-        source: "qrc:///images/operation/background.png"
+        source: "qrc:/images/operation/background.png"
     }
 
     Image {
@@ -30,7 +30,7 @@ Item {
         width: 245
         height: 53
         fillMode: Image.PreserveAspectFit
-        source: "qrc:///images/logo.png"
+        source: "qrc:/images/logo.png"
     }
 
     Text {
@@ -65,7 +65,7 @@ Item {
         x: 720
         y: 10
         text: qsTr("store") + trans.emptyString
-        iconSource: "qrc:///images/storeIcon.png"
+        iconSource: "qrc:/images/storeIcon.png"
     }
 
     MenuPageButton {
@@ -75,7 +75,7 @@ Item {
         x: 910
         y: 10
         text: qsTr("back") + trans.emptyString
-        iconSource: "qrc:///images/backIcon.png"
+        iconSource: "qrc:/images/backIcon.png"
     }
 
     MenuPageButton {
@@ -85,6 +85,6 @@ Item {
         x: 1100
         y: 10
         text: qsTr("exit") + trans.emptyString
-        iconSource: "qrc:///images/homeIcon.png"
+        iconSource: "qrc:/images/homeIcon.png"
     }
 }
