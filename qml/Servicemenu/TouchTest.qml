@@ -24,29 +24,30 @@ Rectangle {
         if (visible) {
             pending = []
             segments = 0
-            const ctx = canvas.getContext("2d")
-            if (ctx)
-                ctx.reset()
-            canvas.requestPaint()
         }
     }
 
-    Canvas {
-        id: canvas
+    // The drawing surface is a full-screen picture in memory: it exists only
+    // while the page is shown, and each showing starts on a blank one.
+    Loader {
+        id: canvasLoader
 
         anchors.fill: parent
-        onPaint: {
-            const ctx = getContext("2d")
-            ctx.lineWidth = 1.5
-            ctx.beginPath()
-            for (let i = 0; i < root.pending.length; ++i) {
-                const segment = root.pending[i]
-                ctx.moveTo(segment.x1, segment.y1)
-                ctx.lineTo(segment.x2, segment.y2)
+        active: root.visible
+        sourceComponent: Canvas {
+            onPaint: {
+                const ctx = getContext("2d")
+                ctx.lineWidth = 1.5
+                ctx.beginPath()
+                for (let i = 0; i < root.pending.length; ++i) {
+                    const segment = root.pending[i]
+                    ctx.moveTo(segment.x1, segment.y1)
+                    ctx.lineTo(segment.x2, segment.y2)
+                }
+                ctx.stroke()
+                root.segments += root.pending.length
+                root.pending = []
             }
-            ctx.stroke()
-            root.segments += root.pending.length
-            root.pending = []
         }
     }
 
@@ -66,7 +67,8 @@ Rectangle {
             root.pending.push({x1: root.lastX, y1: root.lastY, x2: mouse.x, y2: mouse.y})
             root.lastX = mouse.x
             root.lastY = mouse.y
-            canvas.requestPaint()
+            if (canvasLoader.item)
+                canvasLoader.item.requestPaint()
         }
         onDoubleClicked: appID.requestPage(definesData.serviceMenu, 0)
     }
