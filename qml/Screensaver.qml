@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtMultimedia 5.15
 
 // The screensaver page: plays the start playlist in a loop while the bed
 // waits, or the end playlist once after a tanning, and hands back to the
@@ -95,8 +94,8 @@ ScreensaverFormular {
     }
 
     visible: false
-    video.visible: video.playbackState === MediaPlayer.PlayingState || keepVideoFrame
-    videoErrorText.visible: video.error !== MediaPlayer.NoError
+    video.visible: video.playing || keepVideoFrame
+    videoErrorText.visible: video.error !== 0
     videoErrorText.text: video.errorString
     touchArea.onClicked: leaveScreensaver()
 

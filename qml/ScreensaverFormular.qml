@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtMultimedia 5.15
 import "theme"
 
 // Layout of the screensaver: a black page with the picture, the video and the
@@ -21,13 +20,12 @@ Item {
         color: Style.background
     }
 
-    Video {
+    ScreensaverVideo {
         id: video
         objectName: "screensaverVideo"
 
         anchors.fill: parent
         visible: false
-        fillMode: VideoOutput.PreserveAspectFit
     }
 
     // Shown at its own size, centred.
