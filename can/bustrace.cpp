@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
-#include <unistd.h>
+#include <new>
+#include <sys/mman.h>
+#include <type_traits>
 
 namespace {
 
@@ -38,23 +40,36 @@ qint64 BusTrace::wallClockMicroseconds()
     return clockMicroseconds(CLOCK_REALTIME);
 }
 
+// The whole ring is made resident at once, so memory does not creep up
+// while it fills: the kernel maps every page in the one call
+// (MAP_POPULATE), which costs a fraction of touching page by page.
+BusTrace::Entry *BusTrace::allocateRing(size_t count)
+{
+    void *memory = ::mmap(nullptr, count * sizeof(Entry), PROT_READ | PROT_WRITE,
+                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (memory == MAP_FAILED)
+        throw std::bad_alloc();
+    // The pages come zeroed; the entries' defaults are zero as well, so
+    // constructing them writes no new page.
+    auto *entries = static_cast<Entry *>(memory);
+    for (size_t i = 0; i < count; ++i)
+        new (entries + i) Entry;
+    return entries;
+}
+
+void BusTrace::RingDeleter::operator()(Entry *entries) const
+{
+    static_assert(std::is_trivially_destructible<Entry>::value,
+                  "the ring is unmapped, not destroyed");
+    ::munmap(entries, bytes);
+}
+
 BusTrace::BusTrace(const Defines &registry, int capacity, QObject *parent)
     : QObject(parent)
     , m_registry(registry)
     , m_capacity(std::max(1, capacity))
-    , m_entries(new Entry[size_t(m_capacity)])
+    , m_entries(allocateRing(size_t(m_capacity)), RingDeleter {size_t(m_capacity) * sizeof(Entry)})
 {
-    // new[] leaves the pages untouched until first written; write every
-    // page now, so the whole ring is resident from the start and memory
-    // does not creep up while it fills.
-    const long page = std::max(1L, ::sysconf(_SC_PAGESIZE));
-    auto *bytes = reinterpret_cast<volatile char *>(m_entries.get());
-    const size_t total = size_t(memoryBytes());
-    for (size_t i = 0; i < total; i += size_t(page))
-        bytes[i] = 0;
-    if (total > 0)
-        bytes[total - 1] = 0;
-
     // Follow the registry: the keys are properties of its UI object, each
     // with its own change signal.
     QObject *data = registry.qmlData();

@@ -109,9 +109,16 @@ private:
         return m_secret[variable >> 6] & (quint64(1) << (variable & 63));
     }
 
+    struct RingDeleter
+    {
+        size_t bytes;
+        void operator()(Entry *entries) const;
+    };
+    static Entry *allocateRing(size_t count);
+
     const Defines &m_registry;
     const int m_capacity;
-    std::unique_ptr<Entry[]> m_entries;
+    std::unique_ptr<Entry[], RingDeleter> m_entries;
     int m_next = 0;
     quint64 m_recorded = 0;
     qint64 m_window = defaultWindow;
