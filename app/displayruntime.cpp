@@ -45,6 +45,22 @@ static void setApplicationFont()
     QGuiApplication::setFont(QFont(families.constFirst(), 12));
 }
 
+// The scene graph sizes its texture atlas after the screen: 2048 x 1024 for
+// 1280 x 800, 8 MB allocated and cleared when the first small picture is
+// shown. The display's small pictures (icons, switches, the keypad) fill a
+// fraction of that. With 1024 x 512 (2 MB), pictures of 512 pixels and more
+// (the cards, the background) get textures of their own size, and so does a
+// picture that no longer fits in the atlas. An atlas set from outside is
+// left as it is.
+static void sizeTextureAtlas()
+{
+    if (qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") ||
+        qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT"))
+        return;
+    qputenv("QSG_ATLAS_WIDTH", "1024");
+    qputenv("QSG_ATLAS_HEIGHT", "512");
+}
+
 DisplayRuntime::Options DisplayRuntime::optionsFromEnvironment()
 {
     Options options;
@@ -69,6 +85,7 @@ DisplayRuntime::DisplayRuntime(const Options &options)
     m_trans = std::make_unique<Trans>(options.trans);
 
     setApplicationFont();
+    sizeTextureAtlas();
     if (options.startMixer) {
         // The program with its argument list, no shell; the outcome is not awaited.
         QProcess mixer;
