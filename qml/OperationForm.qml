@@ -29,9 +29,13 @@ Item {
     width: Style.screenWidth
     height: Style.screenHeight
 
+    // Drawn pixel for pixel at its own size, so filtering would change
+    // nothing; without it a software renderer fills the screen several
+    // times faster.
     Image {
         anchors.fill: parent
         source: "images/operation/background.png"
+        smooth: false
     }
 
     PathView {
