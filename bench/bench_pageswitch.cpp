@@ -1,9 +1,10 @@
 // Page-switch latency of the main window: from a menu message written to the
 // bus by the controller to the first frame swapped with the new page shown,
-// over many switches between service pages. Goal: below one frame at 60 Hz
-// (16.7 ms) for the display's own part, from the message received to the
-// frame on screen. The rendering is split at the scene-graph sync: before it
-// the render loop waits for its next update, after it the frame is drawn.
+// over many switches between service pages. Goal: the display's own part,
+// from the message received to the frame on screen, at most 1.2 times the
+// same switch in a minimal window between two pages of its own. The
+// rendering is split at the scene-graph sync: before it the render loop
+// waits for its next update, after it the frame is drawn.
 //
 //   xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench_pageswitch [switches]
 //
@@ -11,8 +12,9 @@
 // virtualcan bus (port 40250), driven by the shared UI test harness. Each
 // switch is split into the bus (frame written to the link's signal), the
 // window's handling (signal to page shown) and the rendering (page shown to
-// frame swapped). Baseline in the same run: a minimal Qt Quick window that
-// toggles one full-screen rectangle, the floor of this machine's render loop.
+// frame swapped). Baseline in the same run, in alternating blocks of
+// switches: a minimal Qt Quick window that hides one full-screen rectangle
+// and shows another, the floor of this machine's render loop.
 
 #include "uiharness.h"
 
@@ -27,12 +29,16 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
 constexpr quint16 port = 40250;
 constexpr int defaultSwitches = 300;
 constexpr int frameTimeoutMs = 2000;
+// Switches per block; the baseline and the display take turns block by block.
+constexpr int blockSize = 20;
+constexpr double ratioGoal = 1.2;
 
 double median(QVector<double> ms)
 {
@@ -120,92 +126,130 @@ private:
     qint64 m_handledAt = -1;
 };
 
-QVector<double> s_baselineSync;
-
-QVector<double> measureBaseline(int switches)
+// The baseline: a minimal window with two full-screen pages of its own,
+// one shown at a time; a switch hides the one and shows the other, as the
+// display does with its pages.
+class Baseline
 {
-    QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick 2.15\nimport QtQuick.Window 2.15\n"
-                      "Window { width: 1280; height: 800; visible: true; color: 'black';"
-                      " Rectangle { objectName: 'page'; anchors.fill: parent; color: 'white' } }",
-                      QUrl());
-    std::unique_ptr<QObject> root(component.create());
-    auto *window = qobject_cast<QQuickWindow *>(root.get());
-    if (!window || !QTest::qWaitForWindowExposed(window))
-        return {};
-    auto *page = window->contentItem()->childItems().value(0);
-    FrameClock clock(window);
-    QTest::qWait(100);
-
-    QVector<double> latencies;
-    for (int i = 0; i < switches; ++i) {
-        clock.reset();
-        page->setVisible(!page->isVisible());
-        clock.changed();
-        if (!clock.waitForFrame())
-            return {};
-        latencies << (clock.swappedAt() - clock.changedAt()) / 1e6;
-        s_baselineSync << (clock.syncedAt() - clock.changedAt()) / 1e6;
+public:
+    bool start()
+    {
+        QQmlComponent component(&m_engine);
+        component.setData("import QtQuick 2.15\nimport QtQuick.Window 2.15\n"
+                          "Window { width: 1280; height: 800; visible: true; color: 'black';"
+                          " Rectangle { anchors.fill: parent; color: 'white' }"
+                          " Rectangle { anchors.fill: parent; color: 'grey'; visible: false } }",
+                          QUrl());
+        m_root.reset(component.create());
+        m_window = qobject_cast<QQuickWindow *>(m_root.get());
+        if (!m_window || !QTest::qWaitForWindowExposed(m_window))
+            return false;
+        m_pages = m_window->contentItem()->childItems();
+        if (m_pages.size() != 2)
+            return false;
+        m_clock = std::make_unique<FrameClock>(m_window);
+        QTest::qWait(100);
+        return true;
     }
-    return latencies;
-}
+
+    bool measure(int switches, QVector<double> &latencies, QVector<double> &toSync)
+    {
+        for (int i = 0; i < switches; ++i) {
+            m_clock->reset();
+            m_pages.at(m_shown)->setVisible(false);
+            m_shown = 1 - m_shown;
+            m_pages.at(m_shown)->setVisible(true);
+            m_clock->changed();
+            if (!m_clock->waitForFrame())
+                return false;
+            latencies << (m_clock->swappedAt() - m_clock->changedAt()) / 1e6;
+            toSync << (m_clock->syncedAt() - m_clock->changedAt()) / 1e6;
+        }
+        return true;
+    }
+
+private:
+    QQmlEngine m_engine;
+    std::unique_ptr<QObject> m_root;
+    QQuickWindow *m_window = nullptr;
+    QList<QQuickItem *> m_pages;
+    std::unique_ptr<FrameClock> m_clock;
+    int m_shown = 0;
+};
 
 struct DisplayFigures
 {
     QVector<double> total, bus, handling, handlers, toSync, rendering, ownPart;
 };
 
-DisplayFigures measureDisplay(int switches)
+class Display
 {
-    DisplayFigures f;
-    UiHarness ui(port);
-    if (!ui.start())
-        return f;
-    const int pages[] = {ui.key("pinMenu"),     ui.key("mainMenu"),    ui.key("languageMenu"),
-                         ui.key("audioMenu"),   ui.key("serviceMenu"), ui.key("mainMenu"),
-                         ui.key("dateTimeMenu")};
-    // Every page once, so first-show costs (textures, glyphs) stay out.
-    for (int page : pages) {
-        if (!ui.sendMenu(page, 0, 1))
-            return f;
-    }
-    QTest::qWait(200);
+public:
+    Display()
+        : m_ui(port)
+    { }
 
-    FrameClock clock(ui.window());
-    // tanningEndSignal comes right before canMenuMessage for every menu
-    // message; the window sets currentPage in the step that shows the page.
-    QObject::connect(ui.backend("CAN_interface"), SIGNAL(tanningEndSignal(bool)), &clock,
-                     SLOT(received()));
-    QObject::connect(ui.window(), SIGNAL(currentPageChanged()), &clock, SLOT(changed()));
-    QObject::connect(ui.backend("CAN_interface"), SIGNAL(canMenuMessage(int, int, int, int)),
-                     &clock, SLOT(handled()));
-
-    QByteArray payload(8, 0);
-    payload[0] = char(ui.key("messageIDmenu"));
-    payload[4] = 1; // level 1: service pages may be shown
-    payload[6] = 1;
-    const int pageCount = int(sizeof pages / sizeof *pages);
-    for (int i = 0; i < switches; ++i) {
-        const int target = pages[(i + 1) % pageCount];
-        payload[1] = char(target);
-        clock.reset();
-        const qint64 sent = clock.now();
-        ui.sendFrame(quint32(ui.key("Basis_ADisplayTFT_CAN_ID")), payload);
-        if (!clock.waitForFrame() || ui.currentPage() != target || clock.receivedAt() < 0) {
-            std::fprintf(stderr, "bench_pageswitch: page %d not shown\n", target);
-            return {};
+    bool start()
+    {
+        if (!m_ui.start())
+            return false;
+        m_pages = {m_ui.key("pinMenu"),     m_ui.key("mainMenu"),    m_ui.key("languageMenu"),
+                   m_ui.key("audioMenu"),   m_ui.key("serviceMenu"), m_ui.key("mainMenu"),
+                   m_ui.key("dateTimeMenu")};
+        // Every page once, so first-show costs (textures, glyphs) stay out.
+        for (int page : qAsConst(m_pages)) {
+            if (!m_ui.sendMenu(page, 0, 1))
+                return false;
         }
-        f.total << (clock.swappedAt() - sent) / 1e6;
-        f.bus << (clock.receivedAt() - sent) / 1e6;
-        f.handling << (clock.changedAt() - clock.receivedAt()) / 1e6;
-        f.handlers << (clock.handledAt() - clock.changedAt()) / 1e6;
-        f.toSync << (clock.syncedAt() - clock.changedAt()) / 1e6;
-        f.rendering << (clock.swappedAt() - clock.changedAt()) / 1e6;
-        f.ownPart << (clock.swappedAt() - clock.receivedAt()) / 1e6;
+        QTest::qWait(200);
+
+        m_clock = std::make_unique<FrameClock>(m_ui.window());
+        // tanningEndSignal comes right before canMenuMessage for every menu
+        // message; the window sets currentPage in the step that shows the page.
+        QObject::connect(m_ui.backend("CAN_interface"), SIGNAL(tanningEndSignal(bool)),
+                         m_clock.get(), SLOT(received()));
+        QObject::connect(m_ui.window(), SIGNAL(currentPageChanged()), m_clock.get(),
+                         SLOT(changed()));
+        QObject::connect(m_ui.backend("CAN_interface"), SIGNAL(canMenuMessage(int, int, int, int)),
+                         m_clock.get(), SLOT(handled()));
+        return true;
     }
-    return f;
-}
+
+    bool measure(int switches, DisplayFigures &f)
+    {
+        QByteArray payload(8, 0);
+        payload[0] = char(m_ui.key("messageIDmenu"));
+        payload[4] = 1; // level 1: service pages may be shown
+        payload[6] = 1;
+        FrameClock &clock = *m_clock;
+        for (int i = 0; i < switches; ++i) {
+            m_next = (m_next + 1) % m_pages.size();
+            const int target = m_pages.at(m_next);
+            payload[1] = char(target);
+            clock.reset();
+            const qint64 sent = clock.now();
+            m_ui.sendFrame(quint32(m_ui.key("Basis_ADisplayTFT_CAN_ID")), payload);
+            if (!clock.waitForFrame() || m_ui.currentPage() != target || clock.receivedAt() < 0) {
+                std::fprintf(stderr, "bench_pageswitch: page %d not shown\n", target);
+                return false;
+            }
+            f.total << (clock.swappedAt() - sent) / 1e6;
+            f.bus << (clock.receivedAt() - sent) / 1e6;
+            f.handling << (clock.changedAt() - clock.receivedAt()) / 1e6;
+            f.handlers << (clock.handledAt() - clock.changedAt()) / 1e6;
+            f.toSync << (clock.syncedAt() - clock.changedAt()) / 1e6;
+            f.rendering << (clock.swappedAt() - clock.changedAt()) / 1e6;
+            f.ownPart << (clock.swappedAt() - clock.receivedAt()) / 1e6;
+        }
+        return true;
+    }
+
+private:
+    UiHarness m_ui;
+    QVector<int> m_pages;
+    int m_next = 0;
+    std::unique_ptr<FrameClock> m_clock;
+};
 
 void print(const char *what, const QVector<double> &ms)
 {
@@ -219,26 +263,37 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     const int switches = argc > 1 ? std::max(1, atoi(argv[1])) : defaultSwitches;
 
-    const QVector<double> baseline = measureBaseline(switches);
-    const DisplayFigures display = measureDisplay(switches);
-    if (display.total.isEmpty() || baseline.isEmpty()) {
-        std::fprintf(stderr, "bench_pageswitch: no measurement\n");
+    Baseline baseline;
+    Display display;
+    if (!baseline.start() || !display.start()) {
+        std::fprintf(stderr, "bench_pageswitch: no window\n");
         return 1;
     }
-    std::printf("page switch between service pages, %d switches\n", int(display.total.size()));
-    print("menu message written -> frame with new page", display.total);
-    print("  bus (virtualcan) -> link's signal", display.bus);
-    print("  window: signal -> page shown", display.handling);
-    print("  rendering: page shown -> frame swapped", display.rendering);
-    print("    of which page shown -> scene synchronised", display.toSync);
-    print("    of which other handlers of the message", display.handlers);
-    print("display's part: message received -> frame", display.ownPart);
-    print("baseline: minimal window, change -> frame", baseline);
-    print("  of which change -> scene synchronised", s_baselineSync);
-    const double own = median(display.ownPart);
-    std::printf("  goal: display's part below 16.7 ms -> %s; %.2f x the baseline\n",
-                own < 16.7 ? "met" : "NOT met", own / std::max(0.001, median(baseline)));
-    return own < 16.7 ? 0 : 2;
+    // Alternating blocks, so a slow moment of the machine hits both alike.
+    QVector<double> baselineMs, baselineSync;
+    DisplayFigures f;
+    const int block = std::max(1, std::min(switches, blockSize));
+    for (int done = 0; done < switches; done += block) {
+        const int n = std::min(block, switches - done);
+        if (!baseline.measure(n, baselineMs, baselineSync) || !display.measure(n, f)) {
+            std::fprintf(stderr, "bench_pageswitch: no measurement\n");
+            return 1;
+        }
+    }
+    std::printf("page switch between service pages, %d switches\n", int(f.total.size()));
+    print("menu message written -> frame with new page", f.total);
+    print("  bus (virtualcan) -> link's signal", f.bus);
+    print("  window: signal -> page shown", f.handling);
+    print("  rendering: page shown -> frame swapped", f.rendering);
+    print("    of which page shown -> scene synchronised", f.toSync);
+    print("    of which other handlers of the message", f.handlers);
+    print("display's part: message received -> frame", f.ownPart);
+    print("baseline: minimal window, page switch -> frame", baselineMs);
+    print("  of which change -> scene synchronised", baselineSync);
+    const double ratio = median(f.ownPart) / std::max(0.001, median(baselineMs));
+    std::printf("  goal: display's part at most %.1f x the baseline: %.2f x -> %s\n", ratioGoal,
+                ratio, ratio <= ratioGoal ? "met" : "NOT met");
+    return ratio <= ratioGoal ? 0 : 2;
 }
 
 #include "bench_pageswitch.moc"
