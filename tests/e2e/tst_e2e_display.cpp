@@ -2,6 +2,7 @@
 // a user touches the screen, the bed answers over the bus, the screen follows.
 
 #include "servicemenupoints.h"
+#include "testport.h"
 #include "uiharness.h"
 
 #include <QProcess>
@@ -11,7 +12,7 @@ using namespace ServicemenuPoints;
 
 namespace {
 
-constexpr quint16 port = 40110;
+const quint16 port = testCanPort();
 
 } // namespace
 

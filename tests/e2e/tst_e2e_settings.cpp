@@ -7,6 +7,7 @@
 
 #include "servicemenupoints.h"
 #include "settingspoints.h"
+#include "testport.h"
 #include "uiharness.h"
 
 #include <QProcess>
@@ -19,7 +20,7 @@ using namespace SettingsPoints;
 
 namespace {
 
-constexpr quint16 port = 40520;
+const quint16 port = testCanPort();
 
 } // namespace
 

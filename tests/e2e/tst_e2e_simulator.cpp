@@ -6,6 +6,7 @@
 #include "builtprogram.h"
 #include "canpeer.h"
 #include "linkfixture.h"
+#include "testport.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr quint16 port = 40101;
+const quint16 port = testCanPort();
 
 } // namespace
 

@@ -10,6 +10,7 @@
 
 #include "defines.h"
 #include "settingspoints.h"
+#include "testport.h"
 #include "uiharness.h"
 
 #include <QQuickItem>
@@ -21,7 +22,7 @@ using namespace SettingsPoints;
 
 namespace {
 
-constexpr quint16 port = 40500;
+const quint16 port = testCanPort();
 
 // One expected control. `keys` maps a property to the registry key whose
 // value it must hold (an empty key: the property must be 0); `props` maps a

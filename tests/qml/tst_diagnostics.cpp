@@ -1,5 +1,6 @@
 #include "displayruntime.h"
 #include "servicereport.h"
+#include "testport.h"
 #include "uiharness.h"
 
 #include <QColor>
@@ -21,7 +22,7 @@ private slots:
     void serviceReportOverlay();
 };
 
-static constexpr quint16 port = 40204;
+static const quint16 port = testCanPort();
 
 void tst_Diagnostics::screenTestCyclesColours()
 {

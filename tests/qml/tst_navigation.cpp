@@ -1,6 +1,7 @@
 #include "caninterface.h"
 #include "displayruntime.h"
 #include "servicemenupoints.h"
+#include "testport.h"
 #include "uiharness.h"
 
 #include <QQuickItem>
@@ -31,7 +32,7 @@ private slots:
     void linkErrorIsShownOverThePage();
 };
 
-static constexpr quint16 port = 40201;
+static const quint16 port = testCanPort();
 
 static const char *const pages[] = {"operationMenu",
                                     "screensaverMenu",

@@ -2,6 +2,7 @@
 // and switches send operation frames, the carousel follows the configuration,
 // the logo and the service-mode notice need their 2-second holds.
 
+#include "testport.h"
 #include "uiharness.h"
 
 #include <QAbstractItemModel>
@@ -130,7 +131,7 @@ QVector<QByteArray> tst_Operation::operationFrames()
 
 void tst_Operation::initTestCase()
 {
-    ui = std::make_unique<UiHarness>(40300);
+    ui = std::make_unique<UiHarness>(testCanPort());
     QVERIFY(ui->start());
     QTRY_VERIFY(settled(QStringLiteral("sun")));
 }
@@ -350,7 +351,7 @@ void tst_Operation::serviceModeEnd()
 void tst_Operation::demoModeChangesOnlyTheCard()
 {
     ui.reset();
-    ui = std::make_unique<UiHarness>(40300);
+    ui = std::make_unique<UiHarness>(testCanPort());
     QVERIFY(ui->start(QStringLiteral("demoMode=1")));
     QTRY_VERIFY(settled(QStringLiteral("sun")));
 

@@ -3,6 +3,7 @@
 // the screensaver away while they are up.
 
 #include "softwareversion.h"
+#include "testport.h"
 #include "uiharness.h"
 
 #include <QCanBusFrame>
@@ -21,7 +22,7 @@ private slots:
 private:
     int pinRequests();
 
-    UiHarness ui {40390};
+    UiHarness ui {testCanPort()};
 };
 
 int tst_OperationOverlays::pinRequests()

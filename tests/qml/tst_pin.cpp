@@ -1,4 +1,5 @@
 #include "servicemenupoints.h"
+#include "testport.h"
 #include "uiharness.h"
 
 #include <QQmlComponent>
@@ -33,7 +34,7 @@ private slots:
     void demoModeGrantsLevelsOneAndTwo();
 };
 
-static constexpr quint16 port = 40202;
+static const quint16 port = testCanPort();
 
 // A setting control of the given level with its lock, placed on a settings
 // page as the settings sub-pages place theirs.

@@ -1,6 +1,7 @@
 // The two screensaver playlists as the main window keeps them on the SD card:
 // the file format, loading of sound and damaged files, and refresh().
 
+#include "testport.h"
 #include "uiharness.h"
 
 #include <QAbstractItemModel>
@@ -59,7 +60,7 @@ void tst_Playlist::cleanup()
 
 bool tst_Playlist::startDisplay()
 {
-    ui = std::make_unique<UiHarness>(40330);
+    ui = std::make_unique<UiHarness>(testCanPort());
     return ui->start(QStringLiteral("sdcard_media_path=%1/").arg(sdcard->path()));
 }
 

@@ -1,6 +1,7 @@
 // The screensaver as the controller and a customer meet it: when the idle
 // operation page asks for it, what it plays, and how it hands back.
 
+#include "testport.h"
 #include "uiharness.h"
 
 #include <QCanBusFrame>
@@ -88,7 +89,7 @@ void tst_Screensaver::cleanup()
 
 bool tst_Screensaver::startDisplay(const QString &switches)
 {
-    ui = std::make_unique<UiHarness>(40360);
+    ui = std::make_unique<UiHarness>(testCanPort());
     QString all =
         QStringLiteral("screensaver_video_timeout=1,sdcard_media_path=%1/").arg(sdcard->path());
     if (!switches.isEmpty())

@@ -1,4 +1,5 @@
 #include "servicemenupoints.h"
+#include "testport.h"
 #include "uiharness.h"
 
 #include <QtTest>
@@ -28,7 +29,7 @@ private slots:
     void demoModeActsLocally();
 };
 
-static constexpr quint16 port = 40203;
+static const quint16 port = testCanPort();
 
 static bool scrollToTile(UiHarness &ui, int position)
 {

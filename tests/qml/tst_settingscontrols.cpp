@@ -5,6 +5,7 @@
 
 #include "displayruntime.h"
 #include "settingspoints.h"
+#include "testport.h"
 #include "uiharness.h"
 
 #include <QAbstractItemModel>
@@ -80,7 +81,7 @@ bool tst_SettingsControls::show(const char *menuKey, int position, int level)
 
 void tst_SettingsControls::initTestCase()
 {
-    ui = std::make_unique<UiHarness>(40401);
+    ui = std::make_unique<UiHarness>(testCanPort());
     QVERIFY(ui->start());
 }
 

@@ -2,6 +2,7 @@
 // it is shown, not at start-up: until then a language change must not build
 // it, and the first show must build it in the language then current.
 
+#include "testport.h"
 #include "uiharness.h"
 
 #include <QQuickItem>
@@ -28,7 +29,7 @@ private:
 
 void tst_SettingsDeferred::initTestCase()
 {
-    ui = std::make_unique<UiHarness>(40600);
+    ui = std::make_unique<UiHarness>(testCanPort());
     QVERIFY(ui->start());
 }
 

@@ -3,6 +3,7 @@
 // event-log line.
 
 #include "settingspoints.h"
+#include "testport.h"
 #include "uiharness.h"
 
 #include <QAbstractItemModel>
@@ -61,7 +62,7 @@ bool tst_SettingsDemo::show(const char *menuKey, int position)
 
 void tst_SettingsDemo::initTestCase()
 {
-    ui = std::make_unique<UiHarness>(40403);
+    ui = std::make_unique<UiHarness>(testCanPort());
     QVERIFY(ui->start(QStringLiteral("demoMode=1")));
 }
 

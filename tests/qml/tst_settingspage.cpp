@@ -4,6 +4,7 @@
 // change builds the sub-pages anew in the new language.
 
 #include "settingspoints.h"
+#include "testport.h"
 #include "uiharness.h"
 
 #include <QQuickItem>
@@ -100,7 +101,7 @@ QVector<int> tst_SettingsPage::requestedIndices(const char *menuKey)
 
 void tst_SettingsPage::initTestCase()
 {
-    ui = std::make_unique<UiHarness>(40400);
+    ui = std::make_unique<UiHarness>(testCanPort());
     QVERIFY(ui->start());
 }
 

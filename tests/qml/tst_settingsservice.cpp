@@ -4,6 +4,7 @@
 // shows the event's description.
 
 #include "settingspoints.h"
+#include "testport.h"
 #include "uiharness.h"
 
 #include <QAbstractItemModel>
@@ -103,7 +104,7 @@ void tst_SettingsService::type(const QString &digits)
 
 void tst_SettingsService::initTestCase()
 {
-    ui = std::make_unique<UiHarness>(40402);
+    ui = std::make_unique<UiHarness>(testCanPort());
     QVERIFY(ui->start());
 }
 

@@ -7,6 +7,7 @@
 
 #include "mountnamespace.h"
 #include "settingspoints.h"
+#include "testport.h"
 #include "uiharness.h"
 
 #include <QAbstractItemModel>
@@ -23,7 +24,7 @@ using namespace SettingsPoints;
 
 namespace {
 
-constexpr quint16 port = 40510;
+const quint16 port = testCanPort();
 
 // Sub-page positions of the video page.
 constexpr int playlistStart = 2;

@@ -7,6 +7,7 @@
 #include "servicereport.h"
 #include "servicereportwriter.h"
 #include "storagetestmain.h"
+#include "testport.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,7 @@
                                     "not available here: ") +                                      \
                      MountNamespace::whyInactive()))
 
-static constexpr quint16 port = 40871;
+static const quint16 port = testCanPort();
 
 // The service report saved onto a stick (a tmpfs in a private mount
 // namespace) and read back as a technician's laptop would: the bus log

@@ -5,7 +5,7 @@
 // peer that the test owns. A UI test reads as a short story of a user and a
 // controller:
 //
-//   UiHarness ui(40210);                         // a virtualcan port of your own
+//   UiHarness ui(testCanPort());                 // the test's own port (testport.h)
 //   QVERIFY(ui.start());                         // ui.start("demoMode=1") for demo mode
 //   QVERIFY(ui.sendMenu(ui.key("pinMenu")));     // controller shows the PIN page
 //   ui.tap(181, 887 - 80);                       // user presses at (x, y) of the window
