@@ -76,13 +76,19 @@ QtObject {
         return copy
     }
 
+    // The cards go in with one insertion: one at a time, the carousel laid
+    // itself out (and created, and decoded the picture of, a card) anew for
+    // every count on the way.
     function rebuildCards() {
         cards.clear()
+        const shown = []
         for (let i = 0; i < components.count; ++i) {
             const record = components.get(i)
             if (record.visableConfig)
-                cards.append(copyRecord(record))
+                shown.push(copyRecord(record))
         }
+        if (shown.length > 0)
+            cards.append(shown)
         cardsRebuilt()
     }
 
