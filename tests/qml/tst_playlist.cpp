@@ -1,12 +1,12 @@
 // The two screensaver playlists as the main window keeps them on the SD card:
 // the file format, loading of sound and damaged files, and refresh().
 
+#include "sdcardfixture.h"
 #include "testport.h"
 #include "uiharness.h"
 
 #include <QAbstractItemModel>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -42,13 +42,13 @@ private:
     QObject *model(const QByteArray &name) const;
     QStringList entries(const QByteArray &name) const;
 
-    std::unique_ptr<QTemporaryDir> sdcard;
+    std::unique_ptr<SdCardFixture> sdcard;
     std::unique_ptr<UiHarness> ui;
 };
 
 void tst_Playlist::init()
 {
-    sdcard = std::make_unique<QTemporaryDir>();
+    sdcard = std::make_unique<SdCardFixture>();
     QVERIFY(sdcard->isValid());
 }
 
@@ -66,9 +66,7 @@ bool tst_Playlist::startDisplay()
 
 void tst_Playlist::writeFile(const QString &name, const QByteArray &content)
 {
-    QFile file(sdcard->filePath(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), qint64(content.size()));
+    QVERIFY(sdcard->write(name, content));
 }
 
 QByteArray tst_Playlist::readFile(const QString &name) const

@@ -1,6 +1,7 @@
 // The screensaver as the controller and a customer meet it: when the idle
 // operation page asks for it, what it plays, and how it hands back.
 
+#include "sdcardfixture.h"
 #include "testport.h"
 #include "uiharness.h"
 
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -70,13 +70,13 @@ private:
     int countFrames(const QByteArray &payload);
     bool waitForFrame(const QByteArray &payload, int timeoutMs);
 
-    std::unique_ptr<QTemporaryDir> sdcard;
+    std::unique_ptr<SdCardFixture> sdcard;
     std::unique_ptr<UiHarness> ui;
 };
 
 void tst_Screensaver::init()
 {
-    sdcard = std::make_unique<QTemporaryDir>();
+    sdcard = std::make_unique<SdCardFixture>();
     QVERIFY(sdcard->isValid());
     writePicture(QStringLiteral("dune.png"));
 }
@@ -99,9 +99,7 @@ bool tst_Screensaver::startDisplay(const QString &switches)
 
 void tst_Screensaver::writePlaylist(const char *file, const QByteArray &content)
 {
-    QFile out(sdcard->filePath(QLatin1String(file)));
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(content);
+    QVERIFY(sdcard->write(QLatin1String(file), content));
 }
 
 void tst_Screensaver::writePicture(const QString &name)

@@ -6,6 +6,7 @@
 // ticks, upload, busy overlay and SD-card error.
 
 #include "mountnamespace.h"
+#include "sdcardfixture.h"
 #include "settingspoints.h"
 #include "testport.h"
 #include "uiharness.h"
@@ -64,13 +65,13 @@ private:
     QQuickItem *libraryRow(const QString &file) const;
     int libraryRows() const;
 
-    std::unique_ptr<QTemporaryDir> sdcard;
+    std::unique_ptr<SdCardFixture> sdcard;
     std::unique_ptr<UiHarness> ui;
 };
 
 void tst_VideoPage::init()
 {
-    sdcard = std::make_unique<QTemporaryDir>();
+    sdcard = std::make_unique<SdCardFixture>();
     QVERIFY(sdcard->isValid());
 }
 
@@ -92,9 +93,7 @@ bool tst_VideoPage::startDisplay()
 
 void tst_VideoPage::touch(const QString &file, const QByteArray &content)
 {
-    QFile f(sdcard->filePath(file));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
+    QVERIFY(sdcard->write(file, content));
 }
 
 void tst_VideoPage::writePlaylist(const QString &file, const QByteArray &content)
@@ -403,16 +402,10 @@ void tst_VideoPage::uploadTicksShowAndCopyExactlyTheTickedFiles()
     if (!MountNamespace::isActive())
         QSKIP(qPrintable(QStringLiteral("the SD card is a tmpfs in a private mount namespace: ") +
                          MountNamespace::whyInactive()));
-    const QString card = sdcard->filePath(QStringLiteral("card"));
-    QVERIFY(QDir().mkpath(card));
     QString error;
-    QVERIFY2(MountNamespace::mountTmpfs(card, QStringLiteral("size=1m"), &error),
-             qPrintable(error));
-    struct Unmount
-    {
-        QString folder;
-        ~Unmount() { MountNamespace::unmount(folder); }
-    } unmount {card};
+    const QString card =
+        sdcard->mountTmpfs(QStringLiteral("card"), QStringLiteral("size=1m"), &error);
+    QVERIFY2(!card.isEmpty(), qPrintable(error));
 
     QTemporaryDir stick;
     QVERIFY(QDir(stick.path()).mkpath(QStringLiteral("brevanto/media")));

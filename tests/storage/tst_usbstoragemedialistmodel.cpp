@@ -1,6 +1,7 @@
 #include "mediatag.h"
 #include "mediauploadjob.h"
 #include "mountnamespace.h"
+#include "sdcardfixture.h"
 #include "storagetestmain.h"
 #include "usbstoragemedialistmodel.h"
 
@@ -45,7 +46,7 @@ private:
     static void select(UsbStorageMediaListModel &model, const QString &fileName);
 
     std::unique_ptr<QTemporaryDir> m_work;
-    QStringList m_mounts;
+    std::unique_ptr<SdCardFixture> m_card;
 };
 
 #define REQUIRE_NAMESPACE()                                                                        \
@@ -69,13 +70,13 @@ void tst_UsbStorageMediaListModel::init()
 {
     m_work = std::make_unique<QTemporaryDir>();
     QVERIFY(m_work->isValid());
+    m_card = std::make_unique<SdCardFixture>();
+    QVERIFY(m_card->isValid());
 }
 
 void tst_UsbStorageMediaListModel::cleanup()
 {
-    for (const QString &mount : qAsConst(m_mounts))
-        MountNamespace::unmount(mount);
-    m_mounts.clear();
+    m_card.reset();
     m_work.reset();
 }
 
@@ -100,14 +101,10 @@ QString tst_UsbStorageMediaListModel::makeStick(const QString &name,
 
 QString tst_UsbStorageMediaListModel::mountCard(const QString &options)
 {
-    const QString card = m_work->filePath(QStringLiteral("sdcard"));
-    QDir().mkpath(card);
     QString error;
-    if (!MountNamespace::mountTmpfs(card, options, &error)) {
+    const QString card = m_card->mountTmpfs(QStringLiteral("sdcard"), options, &error);
+    if (card.isEmpty())
         qWarning() << error;
-        return {};
-    }
-    m_mounts << card;
     return card;
 }
 
