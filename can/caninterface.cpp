@@ -66,11 +66,6 @@ void CANinterface::discardDevice()
     delete device;
 }
 
-QString CANinterface::defaultBacklightPath()
-{
-    return QStringLiteral("/sys/devices/soc0/backlight0/backlight/backlight0/brightness");
-}
-
 QCanBusDevice *CANinterface::defaultDeviceFactory(const QString &plugin, const QString &interface,
                                                   QString *error)
 {

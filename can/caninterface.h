@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boardfiles.h"
 #include "linkstatistics.h"
 #include "valueformatter.h"
 #include "voicetable.h"
@@ -61,7 +62,7 @@ public:
         // Controller silence before the time-out is reported.
         int connectionTimeout = CANinterface::connectionTimeout;
         // Brightness file of the backlight.
-        QString backlightPath = defaultBacklightPath();
+        QString backlightPath = Board::backlightBrightness;
         // Qt's CAN bus registry.
         DeviceFactory createDevice = defaultDeviceFactory;
         // Wall-clock time in ms since the epoch, for the link statistics.
@@ -98,7 +99,6 @@ public:
     const VoiceTable &voiceTable() const { return m_voice; }
     const LinkStatistics &statistics() const { return m_statistics; }
 
-    static QString defaultBacklightPath();
     static QCanBusDevice *defaultDeviceFactory(const QString &plugin, const QString &interface,
                                                QString *error);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "boardfiles.h"
+
 #include <QObject>
 #include <QString>
 
@@ -19,8 +21,8 @@ public:
 
     struct Options
     {
-        QString backlightPath = QStringLiteral("/sys/class/backlight/backlight0/brightness");
-        QString thermalPath = QStringLiteral("/sys/class/thermal/thermal_zone0/temp");
+        QString backlightPath = Board::backlightBrightness;
+        QString thermalPath = Board::thermalTemperature;
         // The production restart is guarded by DISPLAY_NO_REBOOT at the
         // moment of the call; a replacement is a test's own stand-in.
         RebootAction reboot = defaultRebootAction();
