@@ -66,6 +66,23 @@ void CANinterface::discardDevice()
     delete device;
 }
 
+// The link falls Offline and an outage begins. From within one of the
+// device's own signals the device must outlive the call: Deletion::Later.
+void CANinterface::dropDevice(Deletion deletion)
+{
+    if (deletion == Deletion::Now) {
+        discardDevice();
+    } else if (QCanBusDevice *device = std::exchange(m_canDevice, nullptr)) {
+        device->disconnect(this);
+        device->deleteLater();
+    }
+    m_keepAliveTimer.stop();
+    m_connectionTimeoutTimer.stop();
+    m_connectingTimer.stop();
+    beginOutage();
+    noteLinkState();
+}
+
 QCanBusDevice *CANinterface::defaultDeviceFactory(const QString &plugin, const QString &interface,
                                                   QString *error)
 {
@@ -193,13 +210,9 @@ bool CANinterface::attachDevice(QCanBusDevice *device)
 
     const QString errorText = device->errorString();
     qCDebug(lcCan) << "cannot connect" << m_pluginName << m_interfaceName << errorText;
-    // Discard the device before telling the UI, so the link is Offline by then.
-    discardDevice();
-    m_keepAliveTimer.stop();
-    m_connectionTimeoutTimer.stop();
-    beginOutage();
+    // Drop the device before telling the UI, so the link is Offline by then.
+    dropDevice(Deletion::Now);
     m_statistics.recordConnectAttempt(false, now());
-    noteLinkState();
     connectionAttemptFailed(tr("Error '%1'").arg(m_pluginName),
                             tr("Connection error: %1").arg(errorText));
     return false;
@@ -243,13 +256,7 @@ void CANinterface::connectingTimedOut()
 {
     if (!m_canDevice || m_canDevice->state() == QCanBusDevice::ConnectedState)
         return;
-    QCanBusDevice *device = std::exchange(m_canDevice, nullptr);
-    device->disconnect(this);
-    device->deleteLater();
-    m_keepAliveTimer.stop();
-    m_connectionTimeoutTimer.stop();
-    beginOutage();
-    noteLinkState();
+    dropDevice(Deletion::Later);
     connectionAttemptFailed(
         tr("Error '%1'").arg(m_pluginName),
         tr("Connection error: %1")
@@ -265,14 +272,7 @@ void CANinterface::deviceLost(const QString &reason)
         return;
     qCWarning(lcCan).noquote() << "link lost:" << reason;
     // Called from the device's own signal: it is deleted once that returns.
-    QCanBusDevice *device = std::exchange(m_canDevice, nullptr);
-    device->disconnect(this);
-    device->deleteLater();
-    m_keepAliveTimer.stop();
-    m_connectionTimeoutTimer.stop();
-    m_connectingTimer.stop();
-    beginOutage();
-    noteLinkState();
+    dropDevice(Deletion::Later);
     m_reconnectDelay = firstReconnectDelay;
     scheduleReconnect();
 }

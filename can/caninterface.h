@@ -144,6 +144,8 @@ private:
     void emitStatus(const QByteArray &payload, int menuNo, int menuChanged, int securelevel);
     void writeBacklight(int brightness);
     void discardDevice();
+    enum class Deletion { Now, Later };
+    void dropDevice(Deletion deletion);
     void connectStep();
     void connectionAttemptFailed(const QString &title, const QString &text);
     void scheduleReconnect();
