@@ -100,40 +100,56 @@ PinForm {
         }
     }
 
+    // The controller's values for this page, handed over by the link store.
+    function applyValue(value, variableId) {
+        switch (variableId) {
+        case definesData.pinPage_menuPinL1_value:
+            root.controlPinL1 = value
+            break
+        case definesData.pinPage_menuPinL2_1_value:
+            root.controlPinL2_1 = value
+            break
+        case definesData.pinPage_menuPinL2_2_value:
+            root.controlPinL2_2 = value
+            break
+        case definesData.pinPage_menuPinL3_value:
+            root.controlPinL3 = value
+            break
+        case definesData.pinPage_ruriRavoTestcycle_value:
+            root.aquaSwitchOn = value === "1"
+            break
+        case definesData.pinPage_musicNonstop_value:
+            root.audioSwitchOn = value !== "0"
+            break
+        case definesData.pinPage_decorativeLight_value:
+            root.decoLightSwitchOn = value === "1"
+            break
+        case definesData.pinPage_flashWriteCycles_value:
+            root.flashCyclesShowOn = value !== "0"
+            if (root.flashCyclesShowOn)
+                root.flashCyclesText.text = value
+            break
+        }
+    }
+
+    Component.onCompleted: {
+        const ids = [definesData.pinPage_menuPinL1_value, definesData.pinPage_menuPinL2_1_value,
+                     definesData.pinPage_menuPinL2_2_value, definesData.pinPage_menuPinL3_value,
+                     definesData.pinPage_ruriRavoTestcycle_value, definesData.pinPage_musicNonstop_value,
+                     definesData.pinPage_decorativeLight_value, definesData.pinPage_flashWriteCycles_value]
+        for (const id of ids)
+            LinkStore.watch(id, root, "applyValue")
+    }
+    Component.onDestruction: LinkStore.forget(root)
+
+    // A granted level leads on to the main menu with the next value, whatever
+    // it is; only the page on screen listens.
     Connections {
         target: CAN_interface
+        enabled: root.visible
 
-        function onCanVariableValueMessage(variableID, variableValue) {
-            switch (variableID) {
-            case definesData.pinPage_menuPinL1_value:
-                root.controlPinL1 = variableValue
-                break
-            case definesData.pinPage_menuPinL2_1_value:
-                root.controlPinL2_1 = variableValue
-                break
-            case definesData.pinPage_menuPinL2_2_value:
-                root.controlPinL2_2 = variableValue
-                break
-            case definesData.pinPage_menuPinL3_value:
-                root.controlPinL3 = variableValue
-                break
-            case definesData.pinPage_ruriRavoTestcycle_value:
-                root.aquaSwitchOn = variableValue === "1"
-                break
-            case definesData.pinPage_musicNonstop_value:
-                root.audioSwitchOn = variableValue !== "0"
-                break
-            case definesData.pinPage_decorativeLight_value:
-                root.decoLightSwitchOn = variableValue === "1"
-                break
-            case definesData.pinPage_flashWriteCycles_value:
-                root.flashCyclesShowOn = variableValue !== "0"
-                if (root.flashCyclesShowOn)
-                    root.flashCyclesText.text = variableValue
-                break
-            }
-            // A granted level leads on to the main menu with the next value.
-            if (root.visible && appID.menuSecurelevel > 0)
+        function onCanVariableValueMessage() {
+            if (appID.menuSecurelevel > 0)
                 appID.requestPage(definesData.mainMenu, 0)
         }
     }

@@ -61,23 +61,12 @@ SecurelevelPinForm {
         }
     }
 
-    Connections {
-        target: CAN_interface
-
-        function onCanVariableValueMessage(variableID, variableValue) {
-            switch (variableID) {
-            case definesData.securelevel_pinL2_1_value:
-                root.controlPinL2_1 = variableValue
-                break
-            case definesData.securelevel_pinL2_2_value:
-                root.controlPinL2_2 = variableValue
-                break
-            case definesData.securelevel_pinL3_value:
-                root.controlPinL3 = variableValue
-                break
-            }
-        }
+    Component.onCompleted: {
+        LinkStore.watch(definesData.securelevel_pinL2_1_value, root, "controlPinL2_1")
+        LinkStore.watch(definesData.securelevel_pinL2_2_value, root, "controlPinL2_2")
+        LinkStore.watch(definesData.securelevel_pinL3_value, root, "controlPinL3")
     }
+    Component.onDestruction: LinkStore.forget(root)
 
     Connections {
         target: appID
