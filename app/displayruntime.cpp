@@ -15,6 +15,7 @@
 #include "usbstoragehandler.h"
 #include "usbstoragemedialistmodel.h"
 #include "usbstorageupdatemodel.h"
+#include "valuedispatch.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -116,6 +117,10 @@ DisplayRuntime::DisplayRuntime(const Options &options)
     context->setContextProperty(QStringLiteral("definesClass"), m_defines.get());
     context->setContextProperty(QStringLiteral("definesData"), m_defines->qmlData());
     context->setContextProperty(QStringLiteral("errorDescription"), m_errorDescription.get());
+    m_valueDispatch = std::make_unique<ValueDispatch>();
+    QObject::connect(m_canInterface.get(), &CANinterface::canVariableValueMessage,
+                     m_valueDispatch.get(), &ValueDispatch::dispatch);
+    context->setContextProperty(QStringLiteral("valueDispatch"), m_valueDispatch.get());
 
     // In demo mode the bus is never opened and the UI simulates the controller.
     if (m_defines->value(QStringLiteral("demoMode")) == 0)

@@ -17,6 +17,7 @@ class BusTrace;
 class Defines;
 class HeapRelease;
 class ServiceReport;
+class ValueDispatch;
 
 // Creates every backend object in start-up order, publishes them to the UI and
 // loads the main window. Members are declared in creation order, so they are
@@ -61,6 +62,7 @@ public:
     UsbStorageMediaListModel &usbStorageMediaFiles() const { return *m_usbStorageMediaFiles; }
     UsbStorageUpdateModel &usbStorageUpdateFile() const { return *m_usbStorageUpdateFile; }
     HeapRelease &heapRelease() const { return *m_heapRelease; }
+    ValueDispatch &valueDispatch() const { return *m_valueDispatch; }
 
 private:
     // --- creation order: do not reorder ---
@@ -70,6 +72,7 @@ private:
     std::unique_ptr<CANinterface> m_canInterface;
     std::unique_ptr<ErrorFileReader> m_errorDescription;
     std::unique_ptr<SystemCommand> m_sysCommand;
+    std::unique_ptr<ValueDispatch> m_valueDispatch;
     // Created after the engine, but declared before it so that the engine,
     // which publishes them, is destroyed first.
     std::unique_ptr<UsbStorageHandler> m_usbStorageHandler;

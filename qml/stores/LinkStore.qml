@@ -12,15 +12,13 @@ import QtQuick 2.15
 //
 // Receiving: a control registers, for each variable identifier it shows, the
 // property that shows it (watch). Every value message then costs one lookup
-// of its identifier and reaches only the controls registered for it; a
-// message nobody shows costs nothing more. A registered function is called
+// of its identifier in C++ (valueDispatch) and reaches only the controls
+// registered for it; a message nobody shows runs no JavaScript. A registered function is called
 // with the value and the identifier instead of being assigned.
 QtObject {
     id: root
 
     readonly property bool demoMode: definesData.demoMode !== 0
-    // variable identifier -> [{ target, property }]
-    property var watchers: ({})
 
     // A touch in demonstration mode: the window marks the change pending.
     signal simulated()
@@ -64,40 +62,12 @@ QtObject {
     }
 
     function watch(variableId, target, property) {
-        let list = watchers[variableId]
-        if (list === undefined) {
-            list = []
-            watchers[variableId] = list
-        }
-        list.push({ target: target, property: property })
+        valueDispatch.watch(variableId, target, property)
     }
 
     // Called by a control that goes away (sub-pages are created anew on a
     // language change): it must not be handed values any more.
     function forget(target) {
-        for (const id in watchers) {
-            const list = watchers[id].filter(function(w) { return w.target !== target })
-            if (list.length > 0)
-                watchers[id] = list
-            else
-                delete watchers[id]
-        }
-    }
-
-    property Connections link: Connections {
-        target: CAN_interface
-
-        function onCanVariableValueMessage(variableID, variableValue) {
-            const list = root.watchers[variableID]
-            if (list === undefined)
-                return
-            for (let i = 0; i < list.length; ++i) {
-                const w = list[i]
-                if (typeof w.target[w.property] === "function")
-                    w.target[w.property](variableValue, variableID)
-                else
-                    w.target[w.property] = variableValue
-            }
-        }
+        valueDispatch.forget(target)
     }
 }

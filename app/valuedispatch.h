@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QVector>
+
+// Hands each variable value the controller sends to the UI elements that show
+// its identifier, registered from QML (LinkStore.watch). On a busy bus most
+// values belong to pages not on screen; such a value costs one hash lookup
+// here and no JavaScript at all.
+//
+// A watcher names either a property of its target, which is assigned the
+// value, or a function of it, which is called with the value and the
+// identifier. A target that goes away is skipped; forget() drops its entries.
+class ValueDispatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ValueDispatch(QObject *parent = nullptr);
+
+    // False (with a warning) when the target has no property or function of
+    // that name.
+    Q_INVOKABLE bool watch(int variableId, QObject *target, const QString &name);
+    Q_INVOKABLE void forget(QObject *target);
+
+    int watcherCount() const;
+
+public slots:
+    void dispatch(int variableId, const QString &value);
+
+private:
+    struct Watcher
+    {
+        QPointer<QObject> target;
+        int property = -1;
+        int method = -1;
+    };
+    QHash<int, QVector<Watcher>> m_watchers;
+};
