@@ -32,11 +32,13 @@ HeapRelease::HeapRelease(int delayMs, QObject *parent)
     connect(&m_delay, &QTimer::timeout, this, &HeapRelease::release);
 }
 
-void HeapRelease::limitArenas()
+void HeapRelease::tuneAllocator()
 {
 #if defined(__GLIBC__)
     if (qEnvironmentVariableIsEmpty("MALLOC_ARENA_MAX"))
         mallopt(M_ARENA_MAX, 2);
+    if (qEnvironmentVariableIsEmpty("MALLOC_MMAP_THRESHOLD_"))
+        mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 #endif
 }
 

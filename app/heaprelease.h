@@ -8,9 +8,12 @@
 // glibc gives each thread an arena (up to eight per core) and keeps what is
 // freed in them for reuse. Nothing leaks, but without a bound the resident
 // memory climbs in steps of several MB as blocks land in new places (see the
-// README's soak section for the figures). Two remedies:
-// - limitArenas(), first thing in main(): two arenas unless MALLOC_ARENA_MAX
-//   is set in the environment (the environment wins, for measuring);
+// README's soak section for the figures). Three remedies:
+// - tuneAllocator(), first thing in main(): two arenas, and blocks of 1 MB
+//   and more taken from and given back to the system directly (glibc raises
+//   that threshold after the first such block is freed, and the decoded
+//   pictures then stay in the heap); MALLOC_ARENA_MAX and
+//   MALLOC_MMAP_THRESHOLD_ in the environment win, for measuring;
 // - releaseSoon() (published to the UI as heapRelease): a moment after the
 //   screensaver has stopped, when the video's and pictures' buffers have just
 //   been freed, hands the free pages back to the system (malloc_trim).
@@ -21,7 +24,7 @@ class HeapRelease : public QObject
 public:
     explicit HeapRelease(int delayMs = 2000, QObject *parent = nullptr);
 
-    static void limitArenas();
+    static void tuneAllocator();
 
     // Restarts the delay, so that a burst of calls releases once.
     Q_INVOKABLE void releaseSoon();

@@ -11,7 +11,7 @@
 int main(int argc, char *argv[])
 {
     // Before any thread exists: threads started later take their arenas then.
-    HeapRelease::limitArenas();
+    HeapRelease::tuneAllocator();
     LogRing::install();
     QGuiApplication app(argc, argv);
     // Silent unless started by systemd with Type=notify.
