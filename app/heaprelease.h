@@ -16,7 +16,8 @@
 //   MALLOC_MMAP_THRESHOLD_ in the environment win, for measuring;
 // - releaseSoon() (published to the UI as heapRelease): a moment after the
 //   screensaver has stopped, when the video's and pictures' buffers have just
-//   been freed, hands the free pages back to the system (malloc_trim).
+//   been freed, hands the free pages back to the kernel with glibc's
+//   malloc_trim() (a library call in this process; nothing is started).
 class HeapRelease : public QObject
 {
     Q_OBJECT

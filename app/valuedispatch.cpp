@@ -4,6 +4,8 @@
 #include <QMetaMethod>
 #include <QMetaProperty>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcValueDispatch, "display.ui")
 
 ValueDispatch::ValueDispatch(QObject *parent)
