@@ -48,6 +48,9 @@ CANinterface::CANinterface(Defines &registry, Options options, QObject *parent)
     m_connectingTimer.setSingleShot(true);
     m_connectingTimer.setInterval(connectingTimeout);
     connect(&m_connectingTimer, &QTimer::timeout, this, &CANinterface::connectingTimedOut);
+    m_probeTimer.setSingleShot(true);
+    m_probeTimer.setInterval(probeInterval);
+    connect(&m_probeTimer, &QTimer::timeout, this, &CANinterface::probeSilentLink);
 }
 
 CANinterface::~CANinterface()
@@ -79,6 +82,8 @@ void CANinterface::dropDevice(Deletion deletion)
     m_keepAliveTimer.stop();
     m_connectionTimeoutTimer.stop();
     m_connectingTimer.stop();
+    m_probeTimer.stop();
+    m_failedProbes = 0;
     beginOutage();
     noteLinkState();
 }
@@ -200,7 +205,6 @@ bool CANinterface::attachDevice(QCanBusDevice *device)
         m_connectionTimeoutTimer.start(m_options.connectionTimeout);
         if (device->state() != QCanBusDevice::ConnectedState)
             m_connectingTimer.start();
-        m_outageReported = false;
         m_reconnectDelay = firstReconnectDelay;
         m_statistics.recordConnectAttempt(true, now());
         noteLinkState();
@@ -218,9 +222,15 @@ bool CANinterface::attachDevice(QCanBusDevice *device)
     return false;
 }
 
-// The user hears of an outage once, at its first failed attempt; the attempts
-// after it go to the debug log only.
 void CANinterface::connectionAttemptFailed(const QString &title, const QString &text)
+{
+    reportOutage(title, text);
+    scheduleReconnect();
+}
+
+// The user hears of an outage once, at its first failed attempt; the attempts
+// after it go to the debug log only. The outage ends when a frame gets out.
+void CANinterface::reportOutage(const QString &title, const QString &text)
 {
     if (!m_outageReported) {
         m_outageReported = true;
@@ -229,7 +239,33 @@ void CANinterface::connectionAttemptFailed(const QString &title, const QString &
     } else {
         qCDebug(lcCan).noquote() << "still no link:" << title << text;
     }
-    scheduleReconnect();
+}
+
+// One keep-alive through a Silent link. A write that fails again leaves it
+// Silent (receiveError) and counts; a write that gets through links it again.
+void CANinterface::probeSilentLink()
+{
+    if (!m_canDevice || m_keepAliveTimer.isActive()) {
+        m_failedProbes = 0;
+        return;
+    }
+    m_keepAliveTimer.start(keepAliveInterval);
+    keepAliveSlot();
+    if (m_keepAliveTimer.isActive()) {
+        qCInfo(lcCan) << "frames get out again after" << m_failedProbes << "failed probes";
+        m_failedProbes = 0;
+        noteLinkState();
+        return;
+    }
+    reportOutage(tr("Error '%1'").arg(m_pluginName),
+                 tr("Connection error: %1").arg(m_canDevice->errorString()));
+    if (++m_failedProbes < probesBeforeReopen)
+        return;
+    qCWarning(lcCan) << "writes still fail after" << m_failedProbes
+                     << "probes: opening the device again";
+    dropDevice(Deletion::Now);
+    m_reconnectDelay = firstReconnectDelay;
+    connectStep();
 }
 
 void CANinterface::scheduleReconnect()
@@ -287,9 +323,11 @@ void CANinterface::receiveError(QCanBusDevice::CanBusError error)
         break;
     case QCanBusDevice::WriteError:
         qCWarning(lcCan).noquote() << "WriteError: " + text;
-        // Silent until the controller is heard again.
+        // Silent until the controller is heard again or a probe gets out.
         m_keepAliveTimer.stop();
         noteLinkState();
+        if (m_recovering && !m_probeTimer.isActive())
+            m_probeTimer.start();
         break;
     case QCanBusDevice::ConnectionError:
         qCWarning(lcCan).noquote() << "ConnectionError: " + text;
@@ -535,6 +573,7 @@ void CANinterface::transmit(int id, const QByteArray &payload, LinkStatistics::S
     const qint64 at = now();
     const QCanBusFrame frame(quint32(id), payload.left(CanFrames::length));
     if (m_canDevice->writeFrame(frame)) {
+        m_outageReported = false;
         if (m_trace)
             m_trace->record(frame, BusTrace::Sent);
         m_statistics.countSent(m_keepAliveTick ? LinkStatistics::Sent::KeepAlive : kind);

@@ -34,7 +34,7 @@ public:
     // Offline: no device (demo mode, before the connect step, while the link
     // waits to try again after a failed attempt or a lost device). Linked: the
     // keep-alive runs and commands go out. Silent: after a write error, nothing
-    // is sent until the controller is heard again.
+    // is sent until the controller is heard again or a probe gets through.
     enum class LinkState { Offline, Linked, Silent };
     Q_ENUM(LinkState)
 
@@ -47,6 +47,13 @@ public:
     // A device still not connected this long after connecting began counts as
     // a failed attempt (virtualcan waits forever for a server that is gone).
     static constexpr int connectingTimeout = 3000;
+    // A Silent link tries one keep-alive a second: the controller waits for
+    // the display, so waiting for the controller alone would wait for ever
+    // once the interface is back. Writes that still fail after this many
+    // probes mean the interface went away or was made anew (a new interface
+    // index, which an open socket never reaches): the device is opened again.
+    static constexpr int probeInterval = 1000;
+    static constexpr int probesBeforeReopen = 3;
 
     // Creates a bus device for a plug-in and interface; on failure returns
     // none and fills in the reason.
@@ -148,6 +155,8 @@ private:
     void dropDevice(Deletion deletion);
     void connectStep();
     void connectionAttemptFailed(const QString &title, const QString &text);
+    void reportOutage(const QString &title, const QString &text);
+    void probeSilentLink();
     void scheduleReconnect();
     void deviceStateChanged(QCanBusDevice::CanBusDeviceState state);
     void connectingTimedOut();
@@ -206,6 +215,8 @@ private:
     QTimer m_connectionTimeoutTimer;
     QTimer m_reconnectTimer;  // single shot: the next connection attempt
     QTimer m_connectingTimer; // single shot: a device that never connects
+    QTimer m_probeTimer;      // single shot: the next probe of a Silent link
+    int m_failedProbes = 0;
     int m_reconnectDelay = firstReconnectDelay;
     bool m_recovering = false;     // set by connectCanBus: failures are followed by new attempts
     bool m_connecting = false;     // inside connectDevice: its errors belong to the attempt

@@ -49,6 +49,8 @@ private slots:
     void nothingSentWithoutConnectStep();
     void writeErrorSilencesUntilControllerIsHeard();
 
+    void silentLinkProbesUntilFramesGetOut_data();
+    void silentLinkProbesUntilFramesGetOut();
     void burstIsHandledInOrderInOneCall();
     void messagesOverTheBus_data();
     void messagesOverTheBus();
@@ -319,6 +321,66 @@ void tst_CanLink::writeErrorSilencesUntilControllerIsHeard()
     QVERIFY(m_fixture->events.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!device->written.isEmpty(), 2000);
     QCOMPARE(device->written.constFirst().payload().toHex(' '), operationKeepAlive.toHex(' '));
+}
+
+// The interface taken down or replaced under a running link: writes fail and
+// the controller, waiting for the display, says nothing. The link probes once
+// a second, tells the user once, and after three failed probes opens a new
+// device (a re-created interface is reached only through a new socket).
+void tst_CanLink::silentLinkProbesUntilFramesGetOut_data()
+{
+    QTest::addColumn<bool>("interfaceReplaced");
+    QTest::newRow("interface back up: the same device writes again") << false;
+    QTest::newRow("interface made anew: a new device") << true;
+}
+
+void tst_CanLink::silentLinkProbesUntilFramesGetOut()
+{
+    QFETCH(bool, interfaceReplaced);
+
+    int created = 0;
+    QPointer<MemoryCanDevice> newest;
+    CANinterface::Options options;
+    options.backlightPath = m_fixture->backlightFile();
+    options.createDevice = [&](const QString &, const QString &, QString *) -> QCanBusDevice * {
+        ++created;
+        newest = new MemoryCanDevice;
+        return newest;
+    };
+    CANinterface link(m_registry, options);
+    QSignalSpy errors(&link, &CANinterface::errorSignal);
+    link.connectCanBus();
+    QPointer<MemoryCanDevice> first = newest;
+    QTRY_VERIFY_WITH_TIMEOUT(!first->written.isEmpty(), 2000);
+
+    first->failWrites = true;
+    first->written.clear();
+    link.menuInteraction(417);
+    QCOMPARE(link.linkState(), CANinterface::LinkState::Silent);
+    QVERIFY(errors.isEmpty()); // one failed write may pass; a failing probe is told
+
+    QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, 5000);
+    QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Error 'socketcan'"));
+    QCOMPARE(errors.at(0).at(1).toString(), QStringLiteral("Connection error: frame not written"));
+
+    if (!interfaceReplaced) {
+        first->failWrites = false;
+        QTRY_COMPARE_WITH_TIMEOUT(link.linkState(), CANinterface::LinkState::Linked, 5000);
+        QCOMPARE(created, 1);
+        QCOMPARE(first->written.constFirst().payload().toHex(' '),
+                 operationKeepAlive.toHex(' '));
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(created, 2, 10000);
+        QTRY_VERIFY(first.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(!newest->written.isEmpty(), 2000);
+        QCOMPARE(link.linkState(), CANinterface::LinkState::Linked);
+    }
+    QCOMPARE(errors.size(), 1);
+
+    // The outage is over: the next one is told again.
+    newest->failWrites = true;
+    link.menuInteraction(417);
+    QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 2, 5000);
 }
 
 // One framesReceived for several frames: all are handled before the call

@@ -52,6 +52,12 @@ fi
 messages="$(systemd-analyze verify --root="$root" "$units/brevanto-display.service" \
     "$units/brevanto-display-mark-good.service" 2>&1)" || fail "systemd-analyze verify: $messages"
 [[ -z "$messages" ]] || fail "systemd-analyze verify: $messages"
+# The hardening proven on the virtual board must not loosen unnoticed:
+# systemd's own rating of the unit, 0 (locked down) to 10 (exposed).
+rating="$(systemd-analyze security --offline=true --root="$root" brevanto-display.service 2>&1 |
+    sed -n 's/.*Overall exposure level for brevanto-display.service: \([0-9.]*\).*/\1/p')"
+[[ -n "$rating" ]] || fail "systemd-analyze security gave no rating"
+awk -v r="$rating" 'BEGIN { exit !(r <= 5.0) }' || fail "exposure $rating above 5.0"
 
 # The installed program, started through its link.
 export DISPLAY_PROGRAM_UNDER_TEST="$root/usr/bin/brevanto-display"

@@ -1,0 +1,101 @@
+"""The bed's controller on the virtual board's bus: python-can's SLCAN
+interface on the emulator's console socket, which slcand in the guest turns
+into can0. Frames are written here from the bed's side of the wire format,
+apart from the display's own codec."""
+
+import time
+
+import can
+
+TO_DISPLAY = 65
+FROM_DISPLAY = 64
+
+MSG_OPERATION = 2
+MSG_MENU = 4
+MSG_VARIABLE = 5
+
+# Page and element numbers as the bed knows them.
+OPERATION_PAGE = 0
+MAIN_MENU = 3
+LANGUAGE_MENU = 4
+LANGUAGE_GERMAN = 113
+LANGUAGE_ENGLISH = 1
+
+
+def checksum(data):
+    return sum(data[:7]) & 0xFF
+
+
+def display_frame(*first_seven):
+    data = bytes(first_seven) + bytes(7 - len(first_seven))
+    return data + bytes([checksum(data)])
+
+
+OPERATION_KEEP_ALIVE = display_frame(MSG_OPERATION)
+
+
+def menu_keep_alive(page, index=0):
+    return display_frame(MSG_MENU, page, index)
+
+
+def variable_frame(identifier, value=0):
+    return display_frame(MSG_VARIABLE, identifier >> 8, identifier & 0xFF,
+                         *value.to_bytes(4, "big"))
+
+
+def menu_message(page, level=0, language=LANGUAGE_ENGLISH, pending=False):
+    return bytes([MSG_MENU, page, 0, int(pending), level, 0, language, 0])
+
+
+def operation_message(language=LANGUAGE_ENGLISH):
+    return bytes([MSG_OPERATION, 0, 0, 0, 0, 0, language, 0])
+
+
+class Controller:
+    def __init__(self, port):
+        self.port = port
+        self.bus = None
+        self.open()
+
+    def open(self):
+        # The console socket exists from the emulator's start; slcand
+        # answers nothing, so there is nothing to wait for after opening.
+        self.bus = can.Bus(interface="slcan", channel=f"socket://127.0.0.1:{self.port}",
+                           sleep_after_open=0)
+
+    def close(self):
+        if self.bus:
+            self.bus.shutdown()
+            self.bus = None
+
+    def send(self, data, arbitration_id=TO_DISPLAY):
+        self.bus.send(can.Message(arbitration_id=arbitration_id, data=data,
+                                  is_extended_id=False))
+
+    def drain(self):
+        while self.bus.recv(0) is not None:
+            pass
+
+    def collect(self, seconds):
+        """Every frame for a while, as (host time, identifier, data)."""
+        frames = []
+        deadline = time.monotonic() + seconds
+        while (left := deadline - time.monotonic()) > 0:
+            message = self.bus.recv(left)
+            if message is not None:
+                frames.append((time.monotonic(), message.arbitration_id, bytes(message.data)))
+        return frames
+
+    def expect(self, data, timeout, arbitration_id=FROM_DISPLAY):
+        """Waits for one frame; returns the seconds it took."""
+        started = time.monotonic()
+        deadline = started + timeout
+        seen = []
+        while (left := deadline - time.monotonic()) > 0:
+            message = self.bus.recv(left)
+            if message is None:
+                continue
+            if message.arbitration_id == arbitration_id and bytes(message.data) == data:
+                return time.monotonic() - started
+            seen.append(bytes(message.data).hex())
+        raise AssertionError(f"no frame {data.hex()} within {timeout} s; last seen {seen[-5:]}")

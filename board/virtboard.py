@@ -1,0 +1,314 @@
+"""The virtual board: an emulated arm64 machine booted from a copy of the
+board image, driven from the host only.
+
+- QMP (the emulator's JSON control protocol) for screendumps, pointer
+  events, stopping and hot-plugging;
+- the QEMU guest agent on a virtio serial port for commands inside the guest;
+- the serial console, written to a log file;
+- a virtio console that slcand in the guest turns into the SocketCAN
+  interface can0; the host is the bed's controller on its other end and
+  speaks SLCAN through python-can.
+
+There is no network device: nothing reaches the guest but these channels.
+"""
+
+import base64
+import json
+import os
+import shutil
+import socket
+import subprocess
+import time
+from pathlib import Path
+
+FIRMWARE_CODE = Path("/usr/share/AAVMF/AAVMF_CODE.fd")
+FIRMWARE_VARS = Path("/usr/share/AAVMF/AAVMF_VARS.fd")
+
+WIDTH, HEIGHT = 1280, 800
+# QMP's absolute axes run from 0 to 0x7fff over the whole screen.
+AXIS_MAX = 0x7FFF
+
+
+class BoardError(RuntimeError):
+    pass
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class JsonChannel:
+    """A line-oriented JSON protocol on a Unix socket (QMP and the agent)."""
+
+    def __init__(self, path, timeout):
+        self.path = path
+        deadline = time.monotonic() + timeout
+        while True:
+            try:
+                self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+                self.sock.connect(str(path))
+                break
+            except OSError:
+                self.sock.close()
+                if time.monotonic() > deadline:
+                    raise BoardError(f"no socket at {path}")
+                time.sleep(0.2)
+        self.buffer = b""
+
+    def send(self, message):
+        self.sock.sendall(json.dumps(message).encode() + b"\n")
+
+    def receive(self, timeout):
+        self.sock.settimeout(timeout)
+        while b"\n" not in self.buffer:
+            chunk = self.sock.recv(65536)
+            if not chunk:
+                raise BoardError(f"{self.path} closed")
+            self.buffer += chunk
+        line, self.buffer = self.buffer.split(b"\n", 1)
+        # The agent answers guest-sync-delimited after a 0xff byte.
+        return json.loads(line.lstrip(b"\xff").decode())
+
+    def close(self):
+        self.sock.close()
+
+
+class Qmp(JsonChannel):
+    def __init__(self, path, timeout=30):
+        super().__init__(path, timeout)
+        self.events = []
+        self.receive(timeout)  # greeting
+        self.execute("qmp_capabilities")
+
+    def execute(self, command, timeout=60, **arguments):
+        message = {"execute": command}
+        if arguments:
+            message["arguments"] = arguments
+        self.send(message)
+        while True:
+            reply = self.receive(timeout)
+            if "event" in reply:
+                self.events.append(reply)
+                continue
+            if "error" in reply:
+                raise BoardError(f"QMP {command}: {reply['error']}")
+            return reply.get("return")
+
+
+class GuestAgent(JsonChannel):
+    """Commands inside the guest through qemu-guest-agent's guest-exec."""
+
+    def __init__(self, path, timeout):
+        super().__init__(path, timeout)
+        self.synchronise(timeout)
+
+    def synchronise(self, timeout):
+        # The agent starts late in the boot; until then the port swallows
+        # what is written. Ask until an answer with our number comes back.
+        deadline = time.monotonic() + timeout
+        token = int(time.time()) % 100000
+        while True:
+            token += 1
+            self.buffer = b""
+            try:
+                self.sock.sendall(b"\xff")
+                self.send({"execute": "guest-sync-delimited", "arguments": {"id": token}})
+                while True:
+                    reply = self.receive(5)
+                    if reply.get("return") == token:
+                        return
+            except (socket.timeout, json.JSONDecodeError):
+                if time.monotonic() > deadline:
+                    raise BoardError("guest agent did not answer")
+
+    def call(self, command, timeout=30, **arguments):
+        message = {"execute": command}
+        if arguments:
+            message["arguments"] = arguments
+        self.send(message)
+        reply = self.receive(timeout)
+        if "error" in reply:
+            raise BoardError(f"guest agent {command}: {reply['error']}")
+        return reply.get("return")
+
+    def run(self, argv, timeout=60, stdin=None):
+        arguments = {"path": argv[0], "arg": list(argv[1:]), "capture-output": True}
+        if stdin is not None:
+            arguments["input-data"] = base64.b64encode(stdin.encode()).decode()
+        pid = self.call("guest-exec", **arguments)["pid"]
+        deadline = time.monotonic() + timeout
+        while True:
+            status = self.call("guest-exec-status", pid=pid)
+            if status.get("exited"):
+                break
+            if time.monotonic() > deadline:
+                raise BoardError(f"{argv} still running after {timeout} s")
+            time.sleep(0.1)
+
+        def text(key):
+            return base64.b64decode(status.get(key, "")).decode(errors="replace")
+
+        code = status.get("exitcode", -status.get("signal", 0) or -1)
+        return code, text("out-data"), text("err-data")
+
+
+class Board:
+    """One emulated board on a copy-on-write copy of the image."""
+
+    def __init__(self, image, workdir, name="board", memory_mb=2048, cpus=2):
+        self.image = Path(image)
+        self.dir = Path(workdir) / name
+        self.name = name
+        self.memory_mb = memory_mb
+        self.cpus = cpus
+        self.process = None
+        self.qmp = None
+        self.agent = None
+        self.can_port = None
+        self.started_at = None
+
+    # --- life cycle -------------------------------------------------------
+
+    def create_disk(self):
+        """A fresh copy of the image: a qcow2 layer over the read-only base."""
+        if self.dir.exists():
+            shutil.rmtree(self.dir)
+        self.dir.mkdir(parents=True)
+        subprocess.run(["qemu-img", "create", "-q", "-f", "qcow2", "-F", "raw",
+                        "-b", str(self.image.resolve()), str(self.disk)], check=True)
+        shutil.copy(FIRMWARE_VARS, self.dir / "vars.fd")
+
+    @property
+    def disk(self):
+        return self.dir / "disk.qcow2"
+
+    @property
+    def serial_log(self):
+        return self.dir / "serial.log"
+
+    def start(self, fresh=True):
+        if fresh:
+            self.create_disk()
+        self.can_port = free_port()
+        for leftover in ("qmp.sock", "qga.sock"):
+            (self.dir / leftover).unlink(missing_ok=True)
+        command = [
+            "qemu-system-aarch64",
+            "-M", "virt", "-cpu", "max,pauth-impdef=on",
+            "-smp", str(self.cpus), "-m", str(self.memory_mb),
+            "-display", "none", "-nodefaults", "-no-user-config",
+            "-drive", f"if=pflash,format=raw,readonly=on,file={FIRMWARE_CODE}",
+            "-drive", f"if=pflash,format=raw,file={self.dir / 'vars.fd'}",
+            "-drive", f"if=none,id=disk,format=qcow2,file={self.disk}",
+            "-device", "virtio-blk-pci,drive=disk",
+            "-device", f"virtio-gpu-pci,xres={WIDTH},yres={HEIGHT}",
+            "-device", "qemu-xhci,id=xhci",
+            "-device", "usb-tablet,bus=xhci.0",
+            "-device", "virtio-serial-pci,id=vser",
+            "-chardev", f"socket,id=qga,path={self.dir / 'qga.sock'},server=on,wait=off",
+            "-device", "virtserialport,bus=vser.0,chardev=qga,name=org.qemu.guest_agent.0",
+            "-chardev", f"socket,id=slcan,host=127.0.0.1,port={self.can_port},server=on,wait=off",
+            "-device", "virtconsole,bus=vser.0,chardev=slcan,name=slcan",
+            "-chardev", f"socket,id=qmp,path={self.dir / 'qmp.sock'},server=on,wait=off",
+            "-mon", "chardev=qmp,mode=control",
+            "-serial", f"file:{self.serial_log}",
+            "-nic", "none",
+        ]
+        self.started_at = time.monotonic()
+        self.process = subprocess.Popen(command, stdin=subprocess.DEVNULL,
+                                        stdout=open(self.dir / "qemu.log", "ab"),
+                                        stderr=subprocess.STDOUT)
+        self.qmp = Qmp(self.dir / "qmp.sock")
+        return self
+
+    def wait_for_agent(self, timeout=300):
+        self.agent = GuestAgent(self.dir / "qga.sock", timeout)
+        return time.monotonic() - self.started_at
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            try:
+                self.qmp.execute("quit", timeout=5)
+            except (BoardError, OSError):
+                pass
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        for channel in (self.qmp, self.agent):
+            if channel:
+                channel.close()
+        self.qmp = self.agent = None
+
+    def kill(self):
+        """The power cut: the emulator ends without the guest knowing."""
+        if self.process and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        for channel in (self.qmp, self.agent):
+            if channel:
+                channel.close()
+        self.qmp = self.agent = None
+
+    # --- inside the guest -------------------------------------------------
+
+    def run(self, *argv, timeout=60, check=True, stdin=None):
+        code, out, err = self.agent.run(argv, timeout=timeout, stdin=stdin)
+        if check and code != 0:
+            raise BoardError(f"{' '.join(argv)} exited {code}: {err or out}")
+        return out
+
+    def sh(self, script, timeout=60, check=True):
+        return self.run("/bin/sh", "-c", script, timeout=timeout, check=check)
+
+    def unit_property(self, unit, prop):
+        return self.run("systemctl", "show", "-P", prop, unit).strip()
+
+    def wait_until(self, predicate, timeout, interval=0.5, what="condition"):
+        deadline = time.monotonic() + timeout
+        while True:
+            value = predicate()
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise BoardError(f"timed out after {timeout} s waiting for {what}")
+            time.sleep(interval)
+
+    def journal(self, unit, since=None):
+        argv = ["journalctl", "-o", "cat", "--no-pager", "-u", unit]
+        if since:
+            argv += ["--since", since]
+        return self.run(*argv, check=False)
+
+    # --- screen and pointer -----------------------------------------------
+
+    def screendump(self, path):
+        path = Path(path)
+        path.parent.mkdir(parents=True, exist_ok=True)
+        self.qmp.execute("screendump", filename=str(path), format="png")
+        return path
+
+    def _move(self, x, y):
+        # Qt scales the tablet's axis by (pixels - 1) / AXIS_MAX and cuts the
+        # fraction: aim at the middle of the pixel.
+        ax = round((x + 0.5) * AXIS_MAX / (WIDTH - 1))
+        ay = round((y + 0.5) * AXIS_MAX / (HEIGHT - 1))
+        return [{"type": "abs", "data": {"axis": "x", "value": min(ax, AXIS_MAX)}},
+                {"type": "abs", "data": {"axis": "y", "value": min(ay, AXIS_MAX)}}]
+
+    def press(self, x, y):
+        self.qmp.execute("input-send-event", events=self._move(x, y))
+        self.qmp.execute("input-send-event", events=[
+            {"type": "btn", "data": {"down": True, "button": "left"}}])
+
+    def release(self):
+        self.qmp.execute("input-send-event", events=[
+            {"type": "btn", "data": {"down": False, "button": "left"}}])
+
+    def tap(self, x, y):
+        self.press(x, y)
+        time.sleep(0.15)
+        self.release()
