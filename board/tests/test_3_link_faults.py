@@ -12,7 +12,7 @@ from controller import FROM_DISPLAY, OPERATION_KEEP_ALIVE
 
 # The link's reports of the bus, as the journal has them.
 LINK_LINES = ("ReadError", "WriteError", "ConnectionError", "UnknownError", "link lost",
-              "Error '", "Error creating device", "connected to")
+              "Error ", "connected to", "frames get out", "opening the device again")
 
 
 def guest_now(board):
@@ -26,8 +26,9 @@ def link_lines(board, since):
 
 
 def notifications(lines):
-    """Notifications the user saw: the link reports a failed attempt once."""
-    return [line for line in lines if line.startswith(("Error '", "Error creating device"))]
+    """Notifications the user saw: the link logs each one as it tells it
+    (the attempts after it are "still no link")."""
+    return [line for line in lines if line.startswith("display.can: Error ")]
 
 
 def keep_alive_after(controller, timeout):
