@@ -283,6 +283,38 @@ class Board:
             argv += ["--since", since]
         return self.run(*argv, check=False)
 
+    def reconnect_agent(self, timeout=300):
+        """After a reboot of the guest: the agent starts again with it."""
+        if self.agent:
+            self.agent.close()
+        self.agent = GuestAgent(self.dir / "qga.sock", timeout)
+
+    def resets(self):
+        """Guest-initiated resets (reboots) seen on QMP so far."""
+        self.qmp.execute("query-status")
+        return sum(1 for event in self.qmp.events if event["event"] == "RESET")
+
+    # --- USB sticks -------------------------------------------------------
+
+    def plug_stick(self, image, name):
+        self.qmp.execute("blockdev-add", driver="raw", **{"node-name": name},
+                         file={"driver": "file", "filename": str(image)})
+        self.qmp.execute("device_add", driver="usb-storage", bus="xhci.0", drive=name,
+                         id=name, removable=True)
+
+    def pull_stick(self, name):
+        self.qmp.execute("device_del", id=name)
+        # The block node goes once the guest has let the device go.
+        deadline = time.monotonic() + 30
+        while True:
+            try:
+                self.qmp.execute("blockdev-del", **{"node-name": name})
+                return
+            except BoardError:
+                if time.monotonic() > deadline:
+                    raise
+                time.sleep(0.5)
+
     # --- screen and pointer -----------------------------------------------
 
     def screendump(self, path):

@@ -16,13 +16,17 @@ EXIT_BUTTON = (1222 + 25, 8 + 25)
 @contextlib.contextmanager
 def drop_in(board, text):
     """Runs the display with a few settings of the test's, then as shipped."""
+    # Each deliberate restart is taken off the start limit (a technician's
+    # reset-failed), so that only the faults below count.
     board.sh(f"mkdir -p /run/systemd/system/{DISPLAY}.d && cat > {DROP_IN} <<'EOF'\n"
-             f"[Service]\n{text}\nEOF\nsystemctl daemon-reload && systemctl restart {DISPLAY}")
+             f"[Service]\n{text}\nEOF\nsystemctl daemon-reload && systemctl reset-failed {DISPLAY}"
+             f" && systemctl restart {DISPLAY}")
     try:
         board.wait_until(lambda: is_ready(board), 120, what="READY with the drop-in")
         yield
     finally:
-        board.sh(f"rm -f {DROP_IN}; systemctl daemon-reload; systemctl restart {DISPLAY}")
+        board.sh(f"rm -f {DROP_IN}; systemctl daemon-reload; systemctl reset-failed {DISPLAY};"
+                 f" systemctl restart {DISPLAY}")
         board.wait_until(lambda: is_ready(board), 120, what="READY as shipped")
 
 
@@ -56,12 +60,15 @@ def test_a_hung_display_is_killed_by_the_watchdog_and_comes_back(ready_board, fi
         assert len(picture.convert("RGB").getcolors(1 << 20)) > 200
 
 
-def test_crash_and_kill_restart_the_display(ready_board):
+def test_crash_and_kill_restart_the_display_and_never_the_board(ready_board):
     board = ready_board
-    for signal in ("SEGV", "KILL"):
+    resets = board.resets()
+    for signal in ("SEGV", "KILL", "SEGV"):
         pid = main_pid(board)
         board.run("kill", f"-{signal}", str(pid))
         ready_again_after(board, pid, 90)
+    # A passing fault stays far from the start limit that restarts the board.
+    assert board.resets() == resets
 
 
 def test_the_exit_button_ends_the_display_for_good(ready_board, figures):

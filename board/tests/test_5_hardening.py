@@ -50,11 +50,8 @@ def test_a_stick_it_cannot_use_is_remounted_read_only(ready_board, figures):
     stick.unlink(missing_ok=True)
     subprocess.run(["mkfs.vfat", "-C", "-n", "PLAIN", str(stick), "16384"], check=True,
                    stdout=subprocess.DEVNULL)
-    board.qmp.execute("blockdev-add", driver="raw", **{"node-name": "plain"},
-                      file={"driver": "file", "filename": str(stick)})
     plugged = time.monotonic()
-    board.qmp.execute("device_add", driver="usb-storage", bus="xhci.0", drive="plain",
-                      id="plain-stick", removable=True)
+    board.plug_stick(stick, "plain")
     try:
         options = board.wait_until(
             lambda: (o := stick_mount_options(board, "PLAIN")) and "ro" in o and o, 90,
@@ -62,7 +59,4 @@ def test_a_stick_it_cannot_use_is_remounted_read_only(ready_board, figures):
         figures["stick plugged to remounted read-only (s)"] = round(time.monotonic() - plugged, 1)
         assert "ro" in options
     finally:
-        board.qmp.execute("device_del", id="plain-stick")
-        board.wait_until(lambda: stick_mount_options(board, "PLAIN") is None, 30,
-                         what="the stick to go")
-        board.qmp.execute("blockdev-del", **{"node-name": "plain"})
+        board.pull_stick("plain")

@@ -1,0 +1,212 @@
+"""System updates on the board, through the display's own prompt: RAUC
+checks the bundle, writes the other slot, the display restarts the board and
+GRUB boots the new slot, which the mark-good unit confirms once the new
+display is up. Bundles RAUC must refuse leave the board as it was; a power
+cut while RAUC writes leaves the old slot booting; a new system whose display
+never comes up falls back to the old slot.
+
+The stories run on the suite's board one after another, in this order: the
+board changes slots as it goes."""
+
+import json
+import subprocess
+import time
+
+import pytest
+from PIL import Image
+
+from conftest import BOARD, DISPLAY, MARK_GOOD, OUT, is_ready
+from sticks import fat_stick
+
+RUNNING = "20210122"
+NEW = "20261214"
+BROKEN = "20261215"
+# The prompt's buttons (a 640 x 400 panel in the middle of the screen).
+UPDATE_BUTTON = (810, 540)
+
+pytestmark = pytest.mark.update
+
+
+def build_bundle(version, *options):
+    result = subprocess.run([str(BOARD / "bundle"), version, *options], check=True,
+                            stdout=subprocess.PIPE, text=True)
+    return result.stdout.strip().splitlines()[-1]
+
+
+@pytest.fixture(scope="module")
+def bundles():
+    return {NEW: build_bundle(NEW), BROKEN: build_bundle(BROKEN, "--broken")}
+
+
+def refused_bundle(folder, name, compatible, key, cert):
+    """A small bundle RAUC must refuse before it writes anything."""
+    content = folder / f"{name}-content"
+    content.mkdir(parents=True, exist_ok=True)
+    subprocess.run(["mkfs.ext4", "-q", "-F", str(content / "rootfs.ext4"), "8M"], check=True)
+    (content / "manifest.raucm").write_text(
+        f"[update]\ncompatible={compatible}\nversion=20300101\n\n[bundle]\nformat=verity\n\n"
+        "[image.rootfs]\nfilename=rootfs.ext4\n")
+    bundle = folder / f"{name}.b"
+    bundle.unlink(missing_ok=True)
+    subprocess.run(["rauc", "bundle", f"--cert={cert}", f"--key={key}", str(content), str(bundle)],
+                   check=True, stdout=subprocess.DEVNULL)
+    return bundle
+
+
+def rauc_status(board):
+    status = json.loads(board.run("rauc", "status", "--detailed", "--output-format=json"))
+    slots = {name: slot for entry in status["slots"] for name, slot in entry.items()}
+    return status["booted"], slots
+
+
+def booted_slot(board):
+    command_line = board.run("cat", "/proc/cmdline")
+    return "B" if "rauc.slot=B" in command_line else "A" if "rauc.slot=A" in command_line else "?"
+
+
+def slot_b_fingerprint(board):
+    return board.sh("dd if=/dev/disk/by-partlabel/rootfs.1 bs=1M count=8 status=none | sha256sum")
+
+
+def journal_since(board, since):
+    return board.run("journalctl", "-o", "cat", "--no-pager", "-u", DISPLAY,
+                     "--since", f"@{since}", check=False)
+
+
+def offer_and_accept(board, stick, name, screenshots, shot):
+    """Plugs the stick, waits for the offer on the screen, presses "Update"."""
+    since = board.run("date", "+%s.%N").strip()
+    board.plug_stick(stick, name)
+    board.wait_until(lambda: "findUpdateBundle: offering" in journal_since(board, since), 90,
+                     what="the display to offer the bundle")
+    # The prompt is drawn with the next frames of the emulated renderer.
+    time.sleep(3)
+    board.screendump(screenshots / f"{shot}-offer.png")
+    board.tap(*UPDATE_BUTTON)
+    return since
+
+
+def installing_progress(board):
+    out = board.run("busctl", "get-property", "de.pengutronix.rauc", "/",
+                    "de.pengutronix.rauc.Installer", "Progress", check=False)
+    # (isi) 40 "Copying image to rootfs.1" 2
+    try:
+        return int(out.split()[1])
+    except (IndexError, ValueError):
+        return 0
+
+
+def wait_for_reboot(board, resets_before, timeout):
+    board.wait_until(lambda: board.resets() > resets_before, timeout, interval=2,
+                     what="the board to restart")
+    board.reconnect_agent()
+    board.wait_until(lambda: is_ready(board), 300, what="READY after the restart")
+
+
+def test_bundles_for_another_board_or_signed_by_another_key_are_refused(
+        ready_board, screenshots, figures, tmp_path):
+    board = ready_board
+    keys = OUT / "keys"
+    stranger_key, stranger_cert = tmp_path / "stranger.key.pem", tmp_path / "stranger.cert.pem"
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
+                    "-subj", "/CN=someone else", "-keyout", str(stranger_key),
+                    "-out", str(stranger_cert)], check=True, stderr=subprocess.DEVNULL)
+    cases = {
+        "other-board": refused_bundle(tmp_path, "other-board", "another-board",
+                                      keys / "development.key.pem",
+                                      keys / "development.cert.pem"),
+        "other-key": refused_bundle(tmp_path, "other-key",
+                                    "brevanto-display-virtual-board", stranger_key, stranger_cert),
+    }
+    before = slot_b_fingerprint(board)
+    resets = board.resets()
+    for name, bundle in cases.items():
+        stick = fat_stick(tmp_path / f"{name}.img", "UPDATE",
+                          {"brevanto/update/rauc_20300101.b": bundle})
+        since = offer_and_accept(board, stick, name, screenshots, f"board-update-{name}")
+        failure = board.wait_until(
+            lambda: [line for line in journal_since(board, since).splitlines()
+                     if "update failed" in line], 120, what="the display to report the failure")
+        figures[f"update refused ({name}): the display's reason"] = failure[0]
+        time.sleep(2)
+        picture = board.screendump(screenshots / f"board-update-{name}-refused.png")
+        assert Image.open(picture).size == (1280, 800)
+        board.pull_stick(name)
+    assert board.resets() == resets
+    assert booted_slot(board) == "A"
+    assert slot_b_fingerprint(board) == before
+    assert is_ready(board)
+
+
+def test_power_cut_while_writing_then_the_update_goes_through(
+        ready_board, bundles, screenshots, figures, tmp_path):
+    board = ready_board
+    stick = fat_stick(tmp_path / "update.img", "UPDATE",
+                      {f"brevanto/update/rauc_{NEW}.b": bundles[NEW]})
+
+    # The power goes while RAUC writes slot B.
+    offer_and_accept(board, stick, "update", screenshots, "board-update-first")
+    board.wait_until(lambda: installing_progress(board) >= 40, 600, interval=2,
+                     what="RAUC to be well into writing")
+    board.screendump(screenshots / "board-update-power-cut-at.png")
+    board.kill()
+    board.start(fresh=False)
+    board.wait_for_agent()
+    board.wait_until(lambda: is_ready(board), 300, what="READY after the power cut")
+    assert booted_slot(board) == "A"
+    board.screendump(screenshots / "board-update-after-power-cut.png")
+
+    # The second attempt, from the start: the stick goes in again.
+    started = time.monotonic()
+    offer_and_accept(board, stick, "update", screenshots, "board-update-second")
+    installing = time.monotonic()
+    shot = False
+    resets = board.resets()
+    while board.resets() == resets:
+        progress = installing_progress(board)
+        if not shot and 20 <= progress < 100:
+            board.screendump(screenshots / "board-update-progress.png")
+            shot = True
+        if time.monotonic() - installing > 900:
+            pytest.fail("no restart within 15 minutes of pressing Update")
+        time.sleep(3)
+    figures["update: Update pressed to restart (s)"] = round(time.monotonic() - installing, 1)
+    board.reconnect_agent()
+    board.wait_until(lambda: is_ready(board), 300, what="READY on the new slot")
+    figures["update: stick in to READY on the new slot (s)"] = round(time.monotonic() - started, 1)
+    assert booted_slot(board) == "B"
+    assert board.run("dpkg-query", "-W", "-f=${Version}", "brevanto-display") == NEW
+    board.wait_until(lambda: board.unit_property(MARK_GOOD, "Result") == "success"
+                     and board.unit_property(MARK_GOOD, "ExecMainExitTimestampMonotonic") != "0",
+                     120, what="the new slot to be marked good")
+    booted, slots = rauc_status(board)
+    assert booted == "B"
+    assert slots["rootfs.1"]["boot_status"] == "good"
+    board.screendump(screenshots / "board-update-new-version.png")
+    board.pull_stick("update")
+
+
+def test_a_new_system_that_never_gets_ready_falls_back(ready_board, bundles, screenshots,
+                                                       figures, tmp_path):
+    board = ready_board
+    came_from = booted_slot(board)
+    stick = fat_stick(tmp_path / "broken.img", "UPDATE",
+                      {f"brevanto/update/rauc_{BROKEN}.b": bundles[BROKEN]})
+    resets = board.resets()
+    offer_and_accept(board, stick, "broken", screenshots, "board-update-broken")
+    pressed = time.monotonic()
+    # Restart into the new slot, whose display exits at once: systemd gives
+    # up after the start limit and restarts the board; GRUB finds the new
+    # slot's attempt used up and boots the old one again.
+    board.wait_until(lambda: board.resets() >= resets + 2, 1500, interval=3,
+                     what="the board to restart twice")
+    board.reconnect_agent()
+    board.wait_until(lambda: is_ready(board), 300, what="READY after the fall-back")
+    figures["fall-back: Update pressed to READY on the old slot (s)"] = round(
+        time.monotonic() - pressed, 1)
+    assert booted_slot(board) == came_from
+    booted, slots = rauc_status(board)
+    other = "rootfs.0" if came_from == "B" else "rootfs.1"
+    assert slots[other]["boot_status"] != "good"
+    board.screendump(screenshots / "board-update-fell-back.png")
+    board.pull_stick("broken")
