@@ -53,6 +53,7 @@ board_rootfs() {
     local base="$1" deb="$2" keyring="$3" rootfs="$4"
     mkdir -p "$rootfs"
     tar -C "$rootfs" -xpf "$base"
+    cp -a "$board/overlay/." "$rootfs/"
     cp "$deb" "$rootfs/tmp/display.deb"
     register_binfmt
     # apt inside the chroot wants /dev and /proc; they are mounted in a mount
