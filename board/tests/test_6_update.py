@@ -23,6 +23,8 @@ NEW = "20261214"
 BROKEN = "20261215"
 # The prompt's buttons (a 640 x 400 panel in the middle of the screen).
 UPDATE_BUTTON = (810, 540)
+# The failure message's only button, in the middle of the same panel.
+CLOSE_BUTTON = (640, 540)
 
 pytestmark = pytest.mark.update
 
@@ -131,6 +133,7 @@ def test_bundles_for_another_board_or_signed_by_another_key_are_refused(
         time.sleep(2)
         picture = board.screendump(screenshots / f"board-update-{name}-refused.png")
         assert Image.open(picture).size == (1280, 800)
+        board.tap(*CLOSE_BUTTON)
         board.pull_stick(name)
     assert board.resets() == resets
     assert booted_slot(board) == "A"
