@@ -7,13 +7,15 @@
 // frame is a large block, and every video brings GStreamer threads of its own;
 // glibc gives each thread an arena (up to eight per core) and keeps what is
 // freed in them for reuse. Nothing leaks, but without a bound the resident
-// memory climbs in steps of several MB as blocks land in new places (see the
-// README's soak section for the figures). Three remedies:
-// - tuneAllocator(), first thing in main(): two arenas, and blocks of 1 MB
-//   and more taken from and given back to the system directly (glibc raises
-//   that threshold after the first such block is freed, and the decoded
-//   pictures then stay in the heap); MALLOC_ARENA_MAX and
-//   MALLOC_MMAP_THRESHOLD_ in the environment win, for measuring;
+// memory climbs in steps of several MB as blocks land in new places (see
+// docs/performance.md, "Memory and endurance", for the figures). Three
+// remedies, the first two set by tuneAllocator() first thing in main():
+// - two arenas instead of glibc's default (M_ARENA_MAX; MALLOC_ARENA_MAX in
+//   the environment wins, for measuring);
+// - blocks of 1 MB and more taken from and given back to the system directly
+//   (M_MMAP_THRESHOLD fixed at 1 MB: glibc would raise that threshold after
+//   the first such block is freed, and the decoded pictures would then stay in
+//   the heap; MALLOC_MMAP_THRESHOLD_ in the environment wins, for measuring);
 // - releaseSoon() (published to the UI as heapRelease): a moment after the
 //   screensaver has stopped, when the video's and pictures' buffers have just
 //   been freed, hands the free pages back to the kernel with glibc's

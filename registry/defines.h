@@ -25,7 +25,14 @@ public:
     QObject *qmlData() const;
 
     // Backend lookup: the value as an unsigned 32-bit number, 0 for a key
-    // that does not exist. Never cached by callers, so setData applies at once.
+    // that does not exist. Three classes keep registry values instead of
+    // looking them up for every frame, and renew them when the registry
+    // changes: CANinterface the identifiers it compares every frame with
+    // (receiveIds()) and ValueFormatter the value rule of each identifier,
+    // both when revision() moves; BusTrace its on/off switch, the value
+    // message's identifier and the identifiers of the variables that carry
+    // codes, read from qmlData() on its properties' change signals. So a
+    // change made with setData applies from the next frame on.
     quint32 value(const QString &key) const { return m_values.value(key); }
     bool contains(const QString &key) const { return m_values.contains(key); }
     // The value as stored (a number, or the text of sdcard_media_path).

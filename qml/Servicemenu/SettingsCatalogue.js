@@ -19,7 +19,8 @@
 //   level     securelevel of the control, or undefined for controls without a lock
 //
 // A page record has (the only source of these facts; the window's page
-// table gives a page only its id, number and parent):
+// table gives a settings page only its id and number, SettingsMenuPage.qml
+// its parent):
 //   menu        registry key of its menu number
 //   level       security level its menu-page frame asks for
 //   headline    headline text

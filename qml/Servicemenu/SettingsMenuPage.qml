@@ -4,8 +4,8 @@ import "SettingsCatalogue.js" as Catalogue
 // A service-menu page holding one settings page. The settings page stays a
 // direct child: a locked control finds its page through `parent`.
 // A page named "videoMenu" names its settings "videoSettings". Its level and
-// title picture come from the catalogue; the window gives only id, number
-// and parent.
+// title picture come from the catalogue, its parent (the main menu) from
+// here; the window gives only id and number.
 MenuPage {
     id: root
 
