@@ -14,7 +14,6 @@ There is no network device: nothing reaches the guest but these channels.
 
 import base64
 import json
-import os
 import shutil
 import socket
 import subprocess

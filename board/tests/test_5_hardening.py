@@ -37,7 +37,9 @@ def test_systemd_rates_the_unit_at_most_5(ready_board, figures):
 def stick_mount_options(board, label):
     for line in board.run("cat", "/proc/mounts").splitlines():
         fields = line.split()
-        if fields[1].startswith("/media/") and fields[1].endswith("/" + label):
+        # /proc/mounts writes a blank in a path as \040.
+        mount_point = fields[1].replace("\\040", " ")
+        if mount_point.startswith("/media/") and mount_point.endswith("/" + label):
             return fields[3].split(",")
     return None
 

@@ -9,6 +9,7 @@ The stories run on the suite's board one after another, in this order: the
 board changes slots as it goes."""
 
 import json
+import os
 import subprocess
 import time
 
@@ -16,6 +17,7 @@ import pytest
 from PIL import Image
 
 from conftest import BOARD, DISPLAY, MARK_GOOD, OUT, is_ready
+from virtboard import BoardError
 from sticks import fat_stick
 
 RUNNING = "20210122"
@@ -45,6 +47,8 @@ def refused_bundle(folder, name, compatible, key, cert):
     content = folder / f"{name}-content"
     content.mkdir(parents=True, exist_ok=True)
     subprocess.run(["mkfs.ext4", "-q", "-F", str(content / "rootfs.ext4"), "8M"], check=True)
+    # RAUC wants more than one block of compressed contents.
+    (content / "padding").write_bytes(os.urandom(1 << 16))
     (content / "manifest.raucm").write_text(
         f"[update]\ncompatible={compatible}\nversion=20300101\n\n[bundle]\nformat=verity\n\n"
         "[image.rootfs]\nfilename=rootfs.ext4\n")
@@ -88,21 +92,17 @@ def offer_and_accept(board, stick, name, screenshots, shot):
     return since
 
 
-def installing_progress(board):
-    out = board.run("busctl", "get-property", "de.pengutronix.rauc", "/",
-                    "de.pengutronix.rauc.Installer", "Progress", check=False)
-    # (isi) 40 "Copying image to rootfs.1" 2
+def rauc_step(board):
+    """RAUC's Progress as the step it describes, e.g. "Copying image to
+    rootfs.1" ("" when idle)."""
     try:
-        return int(out.split()[1])
-    except (IndexError, ValueError):
-        return 0
-
-
-def wait_for_reboot(board, resets_before, timeout):
-    board.wait_until(lambda: board.resets() > resets_before, timeout, interval=2,
-                     what="the board to restart")
-    board.reconnect_agent()
-    board.wait_until(lambda: is_ready(board), 300, what="READY after the restart")
+        out = board.run("busctl", "get-property", "de.pengutronix.rauc", "/",
+                        "de.pengutronix.rauc.Installer", "Progress", check=False, timeout=20)
+    except (BoardError, OSError):
+        return ""  # the guest is going down for its restart
+    # (isi) 90 "Copying image to rootfs.1" 3
+    parts = out.split('"')
+    return parts[1] if len(parts) > 2 else ""
 
 
 def test_bundles_for_another_board_or_signed_by_another_key_are_refused(
@@ -149,8 +149,10 @@ def test_power_cut_while_writing_then_the_update_goes_through(
 
     # The power goes while RAUC writes slot B.
     offer_and_accept(board, stick, "update", screenshots, "board-update-first")
-    board.wait_until(lambda: installing_progress(board) >= 40, 600, interval=2,
-                     what="RAUC to be well into writing")
+    board.wait_until(lambda: "Copying image" in rauc_step(board), 600, interval=2,
+                     what="RAUC to write the slot")
+    # Writing the slot takes minutes here: cut in the middle of it.
+    time.sleep(20)
     board.screendump(screenshots / "board-update-power-cut-at.png")
     board.kill()
     board.start(fresh=False)
@@ -166,8 +168,7 @@ def test_power_cut_while_writing_then_the_update_goes_through(
     shot = False
     resets = board.resets()
     while board.resets() == resets:
-        progress = installing_progress(board)
-        if not shot and 20 <= progress < 100:
+        if not shot and "Copying image" in rauc_step(board):
             board.screendump(screenshots / "board-update-progress.png")
             shot = True
         if time.monotonic() - installing > 900:
