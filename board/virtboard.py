@@ -302,7 +302,15 @@ class Board:
                          id=name, removable=True)
 
     def pull_stick(self, name):
-        self.qmp.execute("device_del", id=name)
+        """Pulls a stick; one that went with an earlier emulator is gone."""
+        if not self.qmp:
+            return
+        try:
+            self.qmp.execute("device_del", id=name)
+        except BoardError as error:
+            if "not found" in str(error):
+                return
+            raise
         # The block node goes once the guest has let the device go.
         deadline = time.monotonic() + 30
         while True:
@@ -331,7 +339,11 @@ class Board:
                 {"type": "abs", "data": {"axis": "y", "value": min(ay, AXIS_MAX)}}]
 
     def press(self, x, y):
+        # The tablet reports position and buttons in one report when they
+        # come together, and Qt's evdev mouse handler acts on a button before
+        # the position of the same report: move first, press a moment later.
         self.qmp.execute("input-send-event", events=self._move(x, y))
+        time.sleep(0.2)
         self.qmp.execute("input-send-event", events=[
             {"type": "btn", "data": {"down": True, "button": "left"}}])
 

@@ -125,16 +125,19 @@ def test_bundles_for_another_board_or_signed_by_another_key_are_refused(
     for name, bundle in cases.items():
         stick = fat_stick(tmp_path / f"{name}.img", "UPDATE",
                           {"brevanto/update/rauc_20300101.b": bundle})
-        since = offer_and_accept(board, stick, name, screenshots, f"board-update-{name}")
-        failure = board.wait_until(
-            lambda: [line for line in journal_since(board, since).splitlines()
-                     if "update failed" in line], 120, what="the display to report the failure")
-        figures[f"update refused ({name}): the display's reason"] = failure[0]
-        time.sleep(2)
-        picture = board.screendump(screenshots / f"board-update-{name}-refused.png")
-        assert Image.open(picture).size == (1280, 800)
-        board.tap(*CLOSE_BUTTON)
-        board.pull_stick(name)
+        try:
+            since = offer_and_accept(board, stick, name, screenshots, f"board-update-{name}")
+            failure = board.wait_until(
+                lambda: [line for line in journal_since(board, since).splitlines()
+                         if "update failed" in line], 120,
+                what="the display to report the failure")
+            figures[f"update refused ({name}): the display's reason"] = failure[0]
+            time.sleep(2)
+            picture = board.screendump(screenshots / f"board-update-{name}-refused.png")
+            assert Image.open(picture).size == (1280, 800)
+            board.tap(*CLOSE_BUTTON)
+        finally:
+            board.pull_stick(name)
     assert board.resets() == resets
     assert booted_slot(board) == "A"
     assert slot_b_fingerprint(board) == before
@@ -147,13 +150,18 @@ def test_power_cut_while_writing_then_the_update_goes_through(
     stick = fat_stick(tmp_path / "update.img", "UPDATE",
                       {f"brevanto/update/rauc_{NEW}.b": bundles[NEW]})
 
-    # The power goes while RAUC writes slot B.
-    offer_and_accept(board, stick, "update", screenshots, "board-update-first")
-    board.wait_until(lambda: "Copying image" in rauc_step(board), 600, interval=2,
-                     what="RAUC to write the slot")
-    # Writing the slot takes minutes here: cut in the middle of it.
-    time.sleep(20)
-    board.screendump(screenshots / "board-update-power-cut-at.png")
+    # The power goes while RAUC writes slot B. (The emulator that ends takes
+    # its stick with it.)
+    try:
+        offer_and_accept(board, stick, "update", screenshots, "board-update-first")
+        board.wait_until(lambda: "Copying image" in rauc_step(board), 600, interval=2,
+                         what="RAUC to write the slot")
+        # Writing the slot takes minutes here: cut in the middle of it.
+        time.sleep(20)
+        board.screendump(screenshots / "board-update-power-cut-at.png")
+    except BaseException:
+        board.pull_stick("update")
+        raise
     board.kill()
     board.start(fresh=False)
     board.wait_for_agent()
@@ -163,6 +171,13 @@ def test_power_cut_while_writing_then_the_update_goes_through(
 
     # The second attempt, from the start: the stick goes in again.
     started = time.monotonic()
+    try:
+        update_from_stick(board, stick, screenshots, figures, started)
+    finally:
+        board.pull_stick("update")
+
+
+def update_from_stick(board, stick, screenshots, figures, started):
     offer_and_accept(board, stick, "update", screenshots, "board-update-second")
     installing = time.monotonic()
     shot = False
@@ -187,7 +202,6 @@ def test_power_cut_while_writing_then_the_update_goes_through(
     assert booted == "B"
     assert slots["rootfs.1"]["boot_status"] == "good"
     board.screendump(screenshots / "board-update-new-version.png")
-    board.pull_stick("update")
 
 
 def test_a_new_system_that_never_gets_ready_falls_back(ready_board, bundles, screenshots,
@@ -197,7 +211,14 @@ def test_a_new_system_that_never_gets_ready_falls_back(ready_board, bundles, scr
     stick = fat_stick(tmp_path / "broken.img", "UPDATE",
                       {f"brevanto/update/rauc_{BROKEN}.b": bundles[BROKEN]})
     resets = board.resets()
-    offer_and_accept(board, stick, "broken", screenshots, "board-update-broken")
+    try:
+        offer_and_accept(board, stick, "broken", screenshots, "board-update-broken")
+        falls_back(board, resets, came_from, screenshots, figures)
+    finally:
+        board.pull_stick("broken")
+
+
+def falls_back(board, resets, came_from, screenshots, figures):
     pressed = time.monotonic()
     # Restart into the new slot, whose display exits at once: systemd gives
     # up after the start limit and restarts the board; GRUB finds the new
@@ -213,4 +234,3 @@ def test_a_new_system_that_never_gets_ready_falls_back(ready_board, bundles, scr
     other = "rootfs.0" if came_from == "B" else "rootfs.1"
     assert slots[other]["boot_status"] != "good"
     board.screendump(screenshots / "board-update-fell-back.png")
-    board.pull_stick("broken")
