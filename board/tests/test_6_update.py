@@ -132,7 +132,8 @@ def test_bundles_for_another_board_or_signed_by_another_key_are_refused(
                          if "update failed" in line], 120,
                 what="the display to report the failure")
             figures[f"update refused ({name}): the display's reason"] = failure[0]
-            time.sleep(2)
+            # The message follows with the emulated renderer's next frames.
+            time.sleep(6)
             picture = board.screendump(screenshots / f"board-update-{name}-refused.png")
             assert Image.open(picture).size == (1280, 800)
             board.tap(*CLOSE_BUTTON)
@@ -184,6 +185,8 @@ def update_from_stick(board, stick, screenshots, figures, started):
     resets = board.resets()
     while board.resets() == resets:
         if not shot and "Copying image" in rauc_step(board):
+            # The overlay shows the step with the renderer's next frames.
+            time.sleep(8)
             board.screendump(screenshots / "board-update-progress.png")
             shot = True
         if time.monotonic() - installing > 900:
