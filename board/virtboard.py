@@ -237,16 +237,16 @@ class Board:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
-        for channel in (self.qmp, self.agent):
-            if channel:
-                channel.close()
-        self.qmp = self.agent = None
+        self._close_channels()
 
     def kill(self):
         """The power cut: the emulator ends without the guest knowing."""
         if self.process and self.process.poll() is None:
             self.process.kill()
             self.process.wait()
+        self._close_channels()
+
+    def _close_channels(self):
         for channel in (self.qmp, self.agent):
             if channel:
                 channel.close()

@@ -367,8 +367,7 @@ void tst_CanLink::silentLinkProbesUntilFramesGetOut()
         first->failWrites = false;
         QTRY_COMPARE_WITH_TIMEOUT(link.linkState(), CANinterface::LinkState::Linked, 5000);
         QCOMPARE(created, 1);
-        QCOMPARE(first->written.constFirst().payload().toHex(' '),
-                 operationKeepAlive.toHex(' '));
+        QCOMPARE(first->written.constFirst().payload().toHex(' '), operationKeepAlive.toHex(' '));
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(created, 2, 10000);
         QTRY_VERIFY(first.isNull());
