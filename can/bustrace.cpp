@@ -158,12 +158,15 @@ void BusTrace::record(const QCanBusFrame &frame, Direction direction)
     std::memset(e.data, 0, sizeof e.data);
     std::memcpy(e.data, payload.constData(), size_t(length));
 
-    // A code's value bytes never reach the ring.
-    if (length == 8 && e.data[0] == m_valueMessageId &&
+    // A code's value bytes never reach the ring, whatever the frame's length:
+    // a frame one byte short still carries the code in bytes 3 to 6.
+    if (length >= 3 && e.data[0] == m_valueMessageId &&
         isSecret(quint16(e.data[1] << 8 | e.data[2]))) {
-        const bool sealed = e.data[7] == CanFrames::checksum(payload);
-        std::memset(e.data + 3, mark, 4);
-        if (sealed || direction == Sent) {
+        const bool sealed = length == 8 && e.data[7] == CanFrames::checksum(payload);
+        const int valueEnd = std::min(length, 7);
+        if (valueEnd > 3)
+            std::memset(e.data + 3, mark, size_t(valueEnd - 3));
+        if (length == 8 && (sealed || direction == Sent)) {
             quint8 sum = 0;
             for (int i = 0; i < 7; ++i)
                 sum = quint8(sum + e.data[i]);

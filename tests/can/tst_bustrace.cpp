@@ -21,6 +21,8 @@ private slots:
     void takesThePlugInsTimeOfReception();
     void masksCodes_data();
     void masksCodes();
+    void masksCodesInShortFrames_data();
+    void masksCodesInShortFrames();
     void followsTheRegistry();
     void ringIsResidentFromTheStart();
     void linkRecordsBothDirections();
@@ -176,6 +178,35 @@ void tst_BusTrace::masksCodes()
     QCOMPARE(bytesOf(masked), expected);
     QVERIFY(!s.entries.at(1).isMasked());
     QCOMPARE(bytesOf(s.entries.at(1)), plain);
+}
+
+// A value frame of a code key that is cut short (no checksum byte, or fewer
+// value bytes) still holds the code's bytes: each of them is masked.
+void tst_BusTrace::masksCodesInShortFrames_data()
+{
+    QTest::addColumn<int>("length");
+    for (int length : {7, 6, 5, 4, 3})
+        QTest::addRow("%d bytes", length) << length;
+}
+
+void tst_BusTrace::masksCodesInShortFrames()
+{
+    QFETCH(int, length);
+
+    BusTrace trace(m_registry, 16);
+    const quint16 variable = quint16(m_registry.value("service_ServiceCodeL3_value"));
+    const QByteArray full = CanFrames::variableFrame(
+        quint8(m_registry.value("messageIDvariableValue")), variable, 0x12345678);
+    const QByteArray payload = full.left(length);
+    trace.record(QCanBusFrame(65, payload), BusTrace::Received);
+
+    const BusTrace::Snapshot s = trace.snapshot();
+    QCOMPARE(s.entries.size(), 1);
+    const BusTrace::Entry &masked = s.entries.at(0);
+    QVERIFY(masked.isMasked());
+    QCOMPARE(masked.length, quint8(length));
+    const QByteArray expected = payload.left(3) + QByteArray(length - 3, char(BusTrace::mark));
+    QCOMPARE(bytesOf(masked), expected);
 }
 
 void tst_BusTrace::followsTheRegistry()
