@@ -276,6 +276,10 @@ class Board:
                 raise BoardError(f"timed out after {timeout} s waiting for {what}")
             time.sleep(interval)
 
+    def now(self):
+        """The guest's clock, as journalctl's --since takes it."""
+        return "@" + self.run("date", "+%s.%N").strip()
+
     def journal(self, unit, since=None):
         argv = ["journalctl", "-o", "cat", "--no-pager", "-u", unit]
         if since:

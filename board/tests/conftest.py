@@ -67,6 +67,25 @@ def is_ready(board):
     return board.unit_property(DISPLAY, "ActiveState") == "active"
 
 
+def marked_good(board):
+    """The mark-good unit (a oneshot after READY) has run and succeeded."""
+    return (board.unit_property(MARK_GOOD, "Result") == "success"
+            and board.unit_property(MARK_GOOD, "ActiveState") in ("active", "inactive")
+            and board.unit_property(MARK_GOOD, "ExecMainExitTimestampMonotonic") != "0")
+
+
+def stick_mount_options(board, label):
+    """The mount options of a stick UDisks2 mounted under /media, as the
+    guest outside the display's service sees them; None when not mounted."""
+    for line in board.run("cat", "/proc/mounts").splitlines():
+        fields = line.split()
+        # /proc/mounts writes a blank in a path as \040.
+        mount_point = fields[1].replace("\\040", " ")
+        if mount_point.startswith("/media/") and mount_point.endswith("/" + label):
+            return fields[3].split(",")
+    return None
+
+
 @pytest.fixture(scope="session")
 def ready_board(board, figures):
     board.wait_until(lambda: is_ready(board), 300, what=f"{DISPLAY} to be active")

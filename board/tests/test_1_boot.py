@@ -6,7 +6,7 @@ import json
 
 from PIL import Image
 
-from conftest import DISPLAY, MARK_GOOD
+from conftest import DISPLAY, marked_good
 
 
 def main_pid_environment(board):
@@ -36,10 +36,7 @@ def test_systemd_starts_the_display_with_the_shipped_environment(ready_board, fi
 
 def test_the_booted_slot_is_marked_good(ready_board):
     board = ready_board
-    board.wait_until(lambda: board.unit_property(MARK_GOOD, "Result") == "success"
-                     and board.unit_property(MARK_GOOD, "ActiveState") in ("active", "inactive")
-                     and board.unit_property(MARK_GOOD, "ExecMainExitTimestampMonotonic") != "0",
-                     120, what="the mark-good unit to finish")
+    board.wait_until(lambda: marked_good(board), 120, what="the mark-good unit to finish")
     status = json.loads(board.run("rauc", "status", "--detailed", "--output-format=json"))
     assert status["booted"] == "A"
     slots = {name: slot for entry in status["slots"] for name, slot in entry.items()}

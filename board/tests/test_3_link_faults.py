@@ -15,14 +15,9 @@ LINK_LINES = ("ReadError", "WriteError", "ConnectionError", "UnknownError", "lin
               "Error ", "connected to", "frames get out", "opening the device again")
 
 
-def guest_now(board):
-    return board.run("date", "+%s.%N").strip()
-
-
 def link_lines(board, since):
-    journal = board.run("journalctl", "-o", "cat", "--no-pager", "-u", DISPLAY,
-                        "--since", f"@{since}", check=False)
-    return [line for line in journal.splitlines() if any(k in line for k in LINK_LINES)]
+    return [line for line in board.journal(DISPLAY, since).splitlines()
+            if any(k in line for k in LINK_LINES)]
 
 
 def notifications(lines):
@@ -48,7 +43,7 @@ def interface_index(board):
 def test_interface_down_and_up(controller, ready_board, figures, outage):
     board = ready_board
     keep_alive_after(controller, 5)
-    since = guest_now(board)
+    since = board.now()
     board.run("ip", "link", "set", "can0", "down")
     time.sleep(outage)
     board.run("ip", "link", "set", "can0", "up")
@@ -66,7 +61,7 @@ def test_interface_removed_and_created_again(controller, ready_board, figures):
     board = ready_board
     keep_alive_after(controller, 5)
     before = interface_index(board)
-    since = guest_now(board)
+    since = board.now()
     board.run("systemctl", "stop", "board-slcan.service")
     board.wait_until(lambda: not has_can0(board), 10, what="can0 to go away")
     time.sleep(5)

@@ -6,7 +6,7 @@ import re
 import subprocess
 import time
 
-from conftest import DISPLAY, OUT
+from conftest import DISPLAY, OUT, stick_mount_options
 
 # What the program's work needs: reboot(2) after an update or on request,
 # and /bin/mount to remount a second stick read-only.
@@ -32,16 +32,6 @@ def test_systemd_rates_the_unit_at_most_5(ready_board, figures):
     score = float(re.search(r"Overall exposure level for \S+: ([0-9.]+)", out).group(1))
     figures["systemd-analyze security on the board"] = score
     assert score <= 5.0, out
-
-
-def stick_mount_options(board, label):
-    for line in board.run("cat", "/proc/mounts").splitlines():
-        fields = line.split()
-        # /proc/mounts writes a blank in a path as \040.
-        mount_point = fields[1].replace("\\040", " ")
-        if mount_point.startswith("/media/") and mount_point.endswith("/" + label):
-            return fields[3].split(",")
-    return None
 
 
 def test_a_stick_it_cannot_use_is_remounted_read_only(ready_board, figures):

@@ -16,7 +16,7 @@ import time
 import pytest
 from PIL import Image
 
-from conftest import BOARD, DISPLAY, MARK_GOOD, OUT, is_ready
+from conftest import BOARD, DISPLAY, OUT, is_ready, marked_good
 from virtboard import BoardError
 from sticks import fat_stick
 
@@ -74,16 +74,11 @@ def slot_b_fingerprint(board):
     return board.sh("dd if=/dev/disk/by-partlabel/rootfs.1 bs=1M count=8 status=none | sha256sum")
 
 
-def journal_since(board, since):
-    return board.run("journalctl", "-o", "cat", "--no-pager", "-u", DISPLAY,
-                     "--since", f"@{since}", check=False)
-
-
 def offer_and_accept(board, stick, name, screenshots, shot):
     """Plugs the stick, waits for the offer on the screen, presses "Update"."""
-    since = board.run("date", "+%s.%N").strip()
+    since = board.now()
     board.plug_stick(stick, name)
-    board.wait_until(lambda: "findUpdateBundle: offering" in journal_since(board, since), 90,
+    board.wait_until(lambda: "findUpdateBundle: offering" in board.journal(DISPLAY, since), 90,
                      what="the display to offer the bundle")
     # The prompt is drawn with the next frames of the emulated renderer.
     time.sleep(3)
@@ -128,7 +123,7 @@ def test_bundles_for_another_board_or_signed_by_another_key_are_refused(
         try:
             since = offer_and_accept(board, stick, name, screenshots, f"board-update-{name}")
             failure = board.wait_until(
-                lambda: [line for line in journal_since(board, since).splitlines()
+                lambda: [line for line in board.journal(DISPLAY, since).splitlines()
                          if "update failed" in line], 120,
                 what="the display to report the failure")
             figures[f"update refused ({name}): the display's reason"] = failure[0]
@@ -198,9 +193,7 @@ def update_from_stick(board, stick, screenshots, figures, started):
     figures["update: stick in to READY on the new slot (s)"] = round(time.monotonic() - started, 1)
     assert booted_slot(board) == "B"
     assert board.run("dpkg-query", "-W", "-f=${Version}", "brevanto-display") == NEW
-    board.wait_until(lambda: board.unit_property(MARK_GOOD, "Result") == "success"
-                     and board.unit_property(MARK_GOOD, "ExecMainExitTimestampMonotonic") != "0",
-                     120, what="the new slot to be marked good")
+    board.wait_until(lambda: marked_good(board), 120, what="the new slot to be marked good")
     booted, slots = rauc_status(board)
     assert booted == "B"
     assert slots["rootfs.1"]["boot_status"] == "good"

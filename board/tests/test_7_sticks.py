@@ -5,7 +5,7 @@ looked at from outside the display's service (/proc/mounts of the guest)."""
 import time
 
 from sticks import ext4_stick, fat_stick
-from test_5_hardening import stick_mount_options
+from conftest import stick_mount_options
 
 
 def wait_for_mount(board, label, timeout=90):
