@@ -48,6 +48,17 @@ development_keys() {
     echo "$keys"
 }
 
+# What a slot made by board_rootfs depends on beyond the base: the overlay and
+# the package by what it holds (a package built again from the same tree has
+# new time stamps but needs no new slot). Part of the image's and the
+# bundles' cache keys.
+slot_inputs() {
+    local deb="$1"
+    find "$board/overlay" -type f -print0 | sort -z | xargs -0 cat
+    dpkg-deb -f "$deb"
+    dpkg-deb --fsys-tarfile "$deb" | tar -xO
+}
+
 # board_rootfs BASE_TAR DEB KEYRING DIR: the root file system of one slot.
 board_rootfs() {
     local base="$1" deb="$2" keyring="$3" rootfs="$4"
