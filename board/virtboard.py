@@ -263,6 +263,19 @@ class Board:
     def sh(self, script, timeout=60, check=True):
         return self.run("/bin/sh", "-c", script, timeout=timeout, check=check)
 
+    def read_file(self, path, chunk=1 << 20):
+        """A guest file's bytes, read through the agent (no shell, no copy)."""
+        handle = self.agent.call("guest-file-open", path=str(path), mode="r")
+        data = bytearray()
+        try:
+            while True:
+                part = self.agent.call("guest-file-read", handle=handle, count=chunk)
+                data += base64.b64decode(part["buf-b64"])
+                if part.get("eof") or not part["count"]:
+                    return bytes(data)
+        finally:
+            self.agent.call("guest-file-close", handle=handle)
+
     def unit_property(self, unit, prop):
         return self.run("systemctl", "show", "-P", prop, unit).strip()
 

@@ -4,7 +4,7 @@
 <context>
     <name>CANinterface</name>
     <message>
-        <location filename="../can/caninterface.cpp" line="+166"/>
+        <location filename="../can/caninterface.cpp" line="+183"/>
         <source>Error creating device &apos;%1&apos;</source>
         <translation>Fehler beim Anlegen des Geräts &apos;%1&apos;</translation>
     </message>
@@ -14,19 +14,21 @@
         <translation>Ursache: &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <location line="+51"/>
+        <location line="+36"/>
+        <location line="+40"/>
+        <location line="+37"/>
         <source>Error &apos;%1&apos;</source>
         <translation>Fehler &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="-50"/>
-        <location line="+51"/>
+        <location line="-76"/>
+        <location line="+40"/>
+        <location line="+37"/>
         <source>Connection error: %1</source>
         <translation>Verbindungsfehler: %1</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+76"/>
         <source>CAN Bus</source>
         <translation>CAN-Bus</translation>
     </message>
@@ -445,7 +447,7 @@
 <context>
     <name>Language</name>
     <message>
-        <location filename="../qml/Servicemenu/Language.qml" line="+12"/>
+        <location filename="../qml/Servicemenu/Language.qml" line="+13"/>
         <source>language servicemenu</source>
         <translation>Sprache Servicemenü</translation>
     </message>
@@ -570,7 +572,7 @@
 <context>
     <name>MenuPageForm</name>
     <message>
-        <location filename="../qml/Servicemenu/MenuPageForm.qml" line="+46"/>
+        <location filename="../qml/Servicemenu/MenuPageForm.qml" line="+50"/>
         <source>DEMOMODE</source>
         <translation>DEMOMODUS</translation>
     </message>
@@ -697,7 +699,7 @@
 <context>
     <name>Pin</name>
     <message>
-        <location filename="../qml/Servicemenu/Pin.qml" line="+49"/>
+        <location filename="../qml/Servicemenu/Pin.qml" line="+48"/>
         <source>service code</source>
         <translation>Servicecode</translation>
     </message>
@@ -782,17 +784,17 @@
 <context>
     <name>SaveChanges</name>
     <message>
-        <location filename="../qml/Servicemenu/SaveChanges.qml" line="+38"/>
+        <location filename="../qml/Servicemenu/SaveChanges.qml" line="+39"/>
         <source>Saved</source>
         <translation>Gespeichert</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>Discarded</source>
         <translation>Verworfen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Save changes?</source>
         <translation>Änderungen speichern?</translation>
     </message>
@@ -818,7 +820,7 @@
 <context>
     <name>SecurelevelPin</name>
     <message>
-        <location filename="../qml/Servicemenu/SecurelevelPin.qml" line="+39"/>
+        <location filename="../qml/Servicemenu/SecurelevelPin.qml" line="+40"/>
         <source>Enter service code 2</source>
         <translation>Servicecode 2 eingeben</translation>
     </message>
@@ -1748,7 +1750,7 @@
 <context>
     <name>TouchTest</name>
     <message>
-        <location filename="../qml/Servicemenu/TouchTest.qml" line="+56"/>
+        <location filename="../qml/Servicemenu/TouchTest.qml" line="+57"/>
         <source>press and hold to draw, doubleclick to close</source>
         <translation>Gedrückt halten: zeichnen, Doppeltippen: schließen</translation>
     </message>
@@ -1764,12 +1766,17 @@
 <context>
     <name>UsbStorageMedia</name>
     <message>
-        <location filename="../qml/Servicemenu/UsbStorageMedia.qml" line="+12"/>
+        <location filename="../qml/Servicemenu/UsbStorageMedia.qml" line="+14"/>
         <source>Insert or remove and reinsert USB storage device.</source>
         <translation>USB-Speicher einstecken oder abziehen und wieder einstecken.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>Not copied: %1</source>
+        <translation>Nicht kopiert: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Insert sdcard and RESTART SYSTEM!</source>
         <translation>SD-Karte einsetzen und SYSTEM NEU STARTEN!</translation>
     </message>
@@ -1779,7 +1786,7 @@
         <translation>Hochladen</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Uploading files</source>
         <translation>Dateien werden hochgeladen</translation>
     </message>

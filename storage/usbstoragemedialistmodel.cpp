@@ -157,8 +157,12 @@ void UsbStorageMediaListModel::requestFileUpload()
     if (std::all_of(earlier.cbegin(), earlier.cend(),
                     [](const QFuture<void> &f) { return f.isFinished(); }))
         m_uploads.clearFutures();
-    m_uploads.addFuture(QtConcurrent::run([this, job] {
-        job.run();
+    m_uploads.addFuture(QtConcurrent::run([this, job, names] {
+        const QStringList failed = job.run();
+        qCInfo(lcStorage).noquote() << "upload: finished," << names.size() - failed.size()
+                                    << "copied," << failed.size() << "not copied";
+        if (!failed.isEmpty())
+            emit uploadFailed(failed);
         emit downloadFinished();
     }));
 }

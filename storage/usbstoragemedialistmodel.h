@@ -47,6 +47,9 @@ signals:
     void dataToShow(bool dataToShow);
     void downloadStarted();
     void downloadFinished(); // emitted from the upload's worker thread
+    // Before downloadFinished: the ticked files that are not on the card
+    // (the stick was pulled, the card is full, …). Emitted from the worker.
+    void uploadFailed(const QStringList &fileNames);
     void sdcardNotMounted();
 
 private:

@@ -7,11 +7,15 @@ UsbStorageMediaForm {
     id: root
 
     property string titel
+    // The files the last upload could not copy, for the line under the list.
+    property var notCopied: []
 
     objectName: "usbStorageMedia"
     hintText.text: qsTr("Insert or remove and reinsert USB storage device.") + trans.emptyString
     hintText.visible: !listView.visible
-    errorText.text: qsTr("Insert sdcard and RESTART SYSTEM!") + trans.emptyString
+    errorText.text: notCopied.length > 0
+                    ? qsTr("Not copied: %1").arg(notCopied.join(", ")) + trans.emptyString
+                    : qsTr("Insert sdcard and RESTART SYSTEM!") + trans.emptyString
     uploadButton.text: qsTr("Upload") + trans.emptyString
     uploadButton.onClicked: {
         uploadButton.enabled = false
@@ -37,6 +41,8 @@ UsbStorageMediaForm {
         }
 
         function onDownloadStarted() {
+            root.notCopied = []
+            root.errorText.visible = false
             appID.showBusy(qsTr("Uploading files") + trans.emptyString)
         }
 
@@ -46,7 +52,13 @@ UsbStorageMediaForm {
             root.uploadButton.enabled = true
         }
 
+        function onUploadFailed(fileNames) {
+            root.notCopied = fileNames
+            root.errorText.visible = true
+        }
+
         function onSdcardNotMounted() {
+            root.notCopied = []
             root.errorText.visible = true
             root.uploadButton.visible = false
             root.uploadButton.enabled = false

@@ -456,6 +456,19 @@ void tst_VideoPage::uploadTicksShowAndCopyExactlyTheTickedFiles()
     QCOMPARE(QDir(card).entryList(QDir::Files | QDir::Hidden | QDir::System),
              (QStringList {"dune.png", "waves.mp4"}));
     QCOMPARE(QFile(card + QStringLiteral("/waves.mp4")).size(), qint64(sizeof("waves.mp4") - 1));
+
+    // A ticked file the stick no longer gives (pulled mid-copy) is named
+    // under the list, and the card keeps the copy it had.
+    QVERIFY(QFile::remove(stick.filePath(QStringLiteral("brevanto/media/dune.png"))));
+    QVERIFY(tapIn(button));
+    QTRY_VERIFY_WITH_TIMEOUT(button->isVisible() && button->isEnabled(), 10000);
+    QQuickItem *notCopied = inVideoPage(QStringLiteral("usbMediaSdcardError"));
+    QTRY_VERIFY(notCopied->isVisible());
+    QCOMPARE(notCopied->property("text").toString(), QStringLiteral("Not copied: dune.png"));
+    QFile kept(card + QStringLiteral("/dune.png"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("dune.png"));
+    ui->screenshot(QStringLiteral("video-upload-not-copied"));
 }
 
 void tst_VideoPage::uploadShowsBusyOverlayAndSdcardError()
