@@ -113,6 +113,10 @@ Item {
             width: parent.width - 60
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
+            // RAUC's reasons can be long, and the button below grows with the
+            // screen's density: the text gets smaller before it gets cut.
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 12
             elide: Text.ElideRight
             color: Style.text
             font.pixelSize: 20

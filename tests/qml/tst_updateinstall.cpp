@@ -101,7 +101,10 @@ void tst_UpdateInstall::initTestCase()
     m_rauc = std::make_unique<RealRauc>(raucFolder);
     QVERIFY2(m_rauc->prepare(&error), qPrintable(error));
     QVERIFY(makeStick(QStringLiteral("GOOD"), RealRauc::compatible));
-    QVERIFY(makeStick(QStringLiteral("OTHERBOARD"), QStringLiteral("another-board")));
+    QVERIFY(makeStick(
+        QStringLiteral("OTHERBOARD"),
+        QStringLiteral(
+            "another-board-of-the-range-whose-name-is-longer-than-any-the-display-has-room-for")));
     QVERIFY2(m_rauc->start(&error), qPrintable(error));
 
     ui = std::make_unique<UiHarness>(testCanPort());
@@ -196,6 +199,8 @@ void tst_UpdateInstall::failedInstallationIsShownUntilClosed()
     const QString message = ui->read("pendingMessage", "text").toString();
     QVERIFY2(message.contains(QStringLiteral("Compatible mismatch")), qPrintable(message));
     QVERIFY(message.startsWith(QStringLiteral("The update was not installed")));
+    // The technician needs all of RAUC's reason, however long.
+    QVERIFY2(!ui->read("pendingMessage", "truncated").toBool(), qPrintable(message));
     QVERIFY(!ui->isShown(QStringLiteral("pendingProgress")));
     ui->screenshot(QStringLiteral("update-failed"));
 
