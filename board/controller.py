@@ -18,6 +18,7 @@ MSG_VARIABLE = 5
 OPERATION_PAGE = 0
 MAIN_MENU = 3
 LANGUAGE_MENU = 4
+VIDEO_MENU = 5
 LANGUAGE_GERMAN = 113
 LANGUAGE_ENGLISH = 1
 
@@ -85,6 +86,23 @@ class Controller:
             if message is not None:
                 frames.append((time.monotonic(), message.arbitration_id, bytes(message.data)))
         return frames
+
+    def page_shown(self, timeout=3):
+        """(page, sub-page index) of the display's next menu keep-alive;
+        None while it reports another screen. Frames that waited in the
+        queue tell of an earlier screen: only one sent after the call counts."""
+        self.drain()
+        deadline = time.monotonic() + timeout
+        while (left := deadline - time.monotonic()) > 0:
+            message = self.bus.recv(left)
+            if message is None or message.arbitration_id != FROM_DISPLAY:
+                continue
+            data = bytes(message.data)
+            if data[0] == MSG_MENU:
+                return data[1], data[2]
+            if data[0] == MSG_OPERATION:
+                return None
+        return None
 
     def expect(self, data, timeout, arbitration_id=FROM_DISPLAY):
         """Waits for one frame; returns the seconds it took."""

@@ -276,6 +276,16 @@ class Board:
         finally:
             self.agent.call("guest-file-close", handle=handle)
 
+    def write_file(self, path, data, chunk=1 << 20):
+        """Writes bytes to a guest file through the agent."""
+        handle = self.agent.call("guest-file-open", path=str(path), mode="w")
+        try:
+            for start in range(0, len(data), chunk):
+                part = base64.b64encode(data[start:start + chunk]).decode()
+                self.agent.call("guest-file-write", handle=handle, **{"buf-b64": part})
+        finally:
+            self.agent.call("guest-file-close", handle=handle)
+
     def unit_property(self, unit, prop):
         return self.run("systemctl", "show", "-P", prop, unit).strip()
 

@@ -119,6 +119,13 @@ bool writeFile(int folder, const char *name, Budget &budget, Produce produce, QS
         *error = errnoText(QStringLiteral("rename %1").arg(QLatin1String(name)));
         return false;
     }
+    // FAT keeps a file's first cluster and size in its directory entry, and
+    // a rename writes the new entry without them until the file itself is
+    // written back: flushed only here is the file found under its name.
+    if (::fsync(fd.get()) != 0) {
+        *error = errnoText(QStringLiteral("flush %1").arg(QLatin1String(name)));
+        return false;
+    }
     return true;
 }
 
@@ -296,10 +303,17 @@ ServiceReportWriter::Result ServiceReportWriter::write(const QString &stickRoot,
         qCWarning(lcServiceReport).noquote() << "service report not saved:" << error;
         return result;
     }
-    // The files are on the stick; should the new name not be, the folder
-    // keeps its ".partial" name, which is safe.
-    if (::fsync(service.get()) != 0)
-        qCWarning(lcServiceReport).noquote() << errnoText(QStringLiteral("flush service folder"));
+    // The renamed folder's new entry gets its first cluster on FAT only
+    // when the folder is written back (see writeFile), and the entry lives in
+    // the service folder: both are flushed before the report counts as saved.
+    const QByteArray final = QFile::encodeName(name);
+    const Fd saved(::openat(service.get(), final.constData(),
+                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!saved.isValid() || ::fsync(saved.get()) != 0 || ::fsync(service.get()) != 0) {
+        result.error = errnoText(QStringLiteral("flush folder"));
+        qCWarning(lcServiceReport).noquote() << "service report not saved:" << result.error;
+        return result;
+    }
     result.ok = true;
     result.folder =
         root + QLatin1Char('/') + QLatin1String(serviceFolder) + QLatin1Char('/') + name;

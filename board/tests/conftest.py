@@ -36,6 +36,22 @@ def pytest_terminal_summary(terminalreporter):
             terminalreporter.write_line(f"{name}: {value}")
 
 
+_running_board = None
+
+
+@pytest.hookimpl(hookwrapper=True)
+def pytest_runtest_makereport(item, call):
+    """A failed story leaves the screen it failed on in screenshots/."""
+    outcome = yield
+    report = outcome.get_result()
+    if report.when == "call" and report.failed and _running_board:
+        try:
+            name = "failed-" + "".join(c if c.isalnum() else "-" for c in item.name) + ".png"
+            _running_board.screendump(OUT / "screenshots" / name)
+        except Exception:  # the board may be what failed
+            pass
+
+
 @pytest.fixture(scope="session")
 def figures():
     return _figures
@@ -53,8 +69,10 @@ def board(figures):
     image = Path(os.environ.get("BOARD_IMAGE", OUT / "board.img"))
     if not image.exists():
         pytest.exit(f"no board image at {image}: run scripts/board-image first", 2)
+    global _running_board
     board = Board(image, OUT / "runs", "suite")
     board.start()
+    _running_board = board
     try:
         figures["power-on to guest agent (s)"] = round(board.wait_for_agent(), 1)
         yield board
