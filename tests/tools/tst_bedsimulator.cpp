@@ -11,6 +11,7 @@
 #include "simframes.h"
 #include "simidentifiers.h"
 
+#include "builtprogram.h"
 #include "canpeer.h"
 #include "testport.h"
 
@@ -647,14 +648,14 @@ void TestBedSimulator::replayEndsOnlyWhenTheLastFrameIsOnTheBus()
         program.quit();
     });
     QVERIFY2(sim->replay(path, true, &error), qPrintable(error));
-    QTRY_COMPARE_WITH_TIMEOUT(peer.frames().size(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(peer.frames().size(), 1, timeLimit(20000));
     QThread::msleep(2500);
-    QTimer::singleShot(30000, &program, &QEventLoop::quit);
+    QTimer::singleShot(timeLimit(30000), &program, &QEventLoop::quit);
     program.exec();
     sim.reset();
     QVERIFY(finished);
 
-    QTRY_COMPARE_WITH_TIMEOUT(peer.frames().size(), 3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(peer.frames().size(), 3, timeLimit(10000));
     const QCanBusFrame last = peer.frames().last();
     QCOMPARE(last.frameId(), 16u);
     QCOMPARE(last.payload(), CanPeer::bytes({0x47, 0, 0, 0, 0, 0, 0, 0}));
