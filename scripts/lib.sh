@@ -14,13 +14,18 @@ preset_for() {
     esac
 }
 
-# tree_for PRESET: its binaryDir, ${sourceDir} filled in.
-tree_for() {
-    python3 - "$root" "$1" <<'PY'
+# preset_value PRESET NAME: a field of the configure preset (binaryDir, with
+# ${sourceDir} filled in) or one of its cache variables (CMAKE_BUILD_TYPE).
+preset_value() {
+    python3 - "$root" "$1" "$2" <<'PY'
 import json, sys
-root, name = sys.argv[1], sys.argv[2]
+root, name, field = sys.argv[1:]
 with open(f"{root}/CMakePresets.json") as f:
-    presets = json.load(f)["configurePresets"]
-print(next(p for p in presets if p["name"] == name)["binaryDir"].replace("${sourceDir}", root))
+    preset = next(p for p in json.load(f)["configurePresets"] if p["name"] == name)
+value = preset.get(field, preset.get("cacheVariables", {}).get(field, ""))
+print(value.replace("${sourceDir}", root))
 PY
 }
+
+# tree_for PRESET: the tree it builds into.
+tree_for() { preset_value "$1" binaryDir; }
