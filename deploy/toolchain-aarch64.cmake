@@ -3,7 +3,7 @@
 # The arm64 libraries and Qt's CMake files live in /usr/lib/aarch64-linux-gnu
 # beside the native ones, so there is no separate sysroot.
 #
-#   cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=deploy/toolchain-aarch64.cmake
+#   cmake --preset cross      (CMakePresets.json: into build-arm64/)
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build tree into a temporary root (DESTDIR, prefix /usr) as the
-# package does, checks that every file lands where the program and systemd
-# look for it, verifies both units with systemd-analyze against that root, and
+# package does, checks that every file of the build tree's installed-files.txt
+# (written by deploy/CMakeLists.txt) lands there and nothing else does,
+# verifies both units with systemd-analyze against that root, and
 # starts the installed program through its link in /usr/bin (tst_programstart
 # under Xvfb: READY=1 on the notify socket, a screenshot).
 #   installtest.sh BUILD_DIR PROGRAMSTART_TEST [EMULATOR]
@@ -19,21 +20,31 @@ mkdir -p "$root/usr/lib/systemd/system"
 cp -a /usr/lib/systemd/system/. "$root/usr/lib/systemd/system/"
 DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 
-lib="$root/usr/lib/brevanto-display"
-[[ -x "$lib/brevanto-display" && ! -L "$lib/brevanto-display" ]] || fail "program not in /usr/lib/brevanto-display"
-[[ -s "$lib/i18n/translating-qml_de.qm" ]] || fail "German translation not in /usr/lib/brevanto-display/i18n"
-[[ -L "$root/usr/bin/brevanto-display" ]] || fail "no link /usr/bin/brevanto-display"
-[[ "$(readlink -f "$root/usr/bin/brevanto-display")" == "$(readlink -f "$lib/brevanto-display")" ]] ||
+list="$build/installed-files.txt"
+[[ -s "$list" ]] || fail "no $list"
+units=()
+while read -r path kind target; do
+    if [[ "$kind" == "->" ]]; then
+        [[ -L "$root$path" && "$(readlink "$root$path")" == "$target" ]] ||
+            fail "$path is not a link to $target"
+    else
+        [[ -s "$root$path" && ! -L "$root$path" ]] || fail "missing $path"
+    fi
+    [[ "$path" == *.service ]] && units+=("$root$path")
+done <"$list"
+# Nothing is installed that the list does not name (CMake's manifest of the
+# install, its last line without a line end).
+while read -r path || [[ -n "$path" ]]; do
+    awk -v path="$path" '$1 == path { found = 1 } END { exit !found }' "$list" ||
+        fail "installed but not in installed-files.txt: $path"
+done <"$build/install_manifest.txt"
+# What the units start.
+program="$(readlink -f "$root/usr/bin/brevanto-display")"
+[[ -x "$program" && "$program" == "$root/usr/lib/brevanto-display/"* ]] ||
     fail "/usr/bin/brevanto-display does not lead to the program"
-units="$root/usr/lib/systemd/system"
-for file in "$units/brevanto-display.service" "$units/brevanto-display-mark-good.service" \
-    "$root/etc/default/brevanto-display" "$root/etc/brevanto-display/eglfs-kms.json" \
-    "$root/usr/share/doc/brevanto-display/examples/80-can0.network"; do
-    [[ -s "$file" ]] || fail "missing ${file#"$root"}"
-done
 
 # A missing bus must never stop the UI: can0 is wanted, not required.
-service="$units/brevanto-display.service"
+service="$root/usr/lib/systemd/system/brevanto-display.service"
 grep -Eq '^(Requires|BindsTo|Requisite|PartOf)=.*(can0|dbus)' "$service" &&
     fail "the display must not require can0 or D-Bus"
 grep -q '^Wants=.*sys-subsystem-net-devices-can0.device' "$service" || fail "can0 not wanted"
@@ -49,8 +60,8 @@ if [[ ! -e "$root/usr/bin/rauc" ]]; then
     chmod +x "$root/usr/bin/rauc"
 fi
 # verify exits 0 on warnings too: any message is a failure.
-messages="$(systemd-analyze verify --root="$root" "$units/brevanto-display.service" \
-    "$units/brevanto-display-mark-good.service" 2>&1)" || fail "systemd-analyze verify: $messages"
+messages="$(systemd-analyze verify --root="$root" "${units[@]}" 2>&1)" ||
+    fail "systemd-analyze verify: $messages"
 [[ -z "$messages" ]] || fail "systemd-analyze verify: $messages"
 # The hardening proven on the virtual board must not loosen unnoticed:
 # systemd's own rating of the unit, 0 (locked down) to 10 (exposed).

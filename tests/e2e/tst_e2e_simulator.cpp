@@ -383,7 +383,10 @@ void TestE2eSimulator::replaySendsTheBedsFramesOfALog()
                       {QStringLiteral("--interface"), CanPeer::interfaceFor(port),
                        QStringLiteral("--no-log"), QStringLiteral("--quiet"),
                        QStringLiteral("--replay"), path});
-    QVERIFY(player.waitForFinished(timeLimit(5000)));
+    // The bus's server lives in this thread, and the player quits only once
+    // the bus confirmed its last frame: keep the events running.
+    QTRY_VERIFY_WITH_TIMEOUT(player.state() == QProcess::NotRunning, timeLimit(5000));
+    QCOMPARE(player.exitStatus(), QProcess::NormalExit);
     QCOMPARE(player.exitCode(), 0);
 
     QVERIFY(expect(QStringLiteral("menu 9 0 0 1")));

@@ -1,6 +1,7 @@
 // The simulated bed on its own: its codec, its controller logic, the candump
-// log and the console, driven without a bus. What it says to a real display
-// link is the end-to-end test's business (tests/e2e).
+// log and the console, driven without a bus, and its replay onto a bus
+// peer. What it says to a real display link is the end-to-end test's
+// business (tests/e2e).
 
 #include "audiomodule.h"
 #include "bedcontroller.h"
@@ -10,10 +11,18 @@
 #include "simframes.h"
 #include "simidentifiers.h"
 
+#include "builtprogram.h"
+#include "canpeer.h"
+#include "testport.h"
+
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <memory>
 
 namespace {
 
@@ -137,6 +146,7 @@ private slots:
     void consoleCommands_data();
     void consoleCommands();
     void floodSendsValuesAtItsPace();
+    void replayEndsOnlyWhenTheLastFrameIsOnTheBus();
 };
 
 void TestBedSimulator::identifiersMatchTheSharedNumbering_data()
@@ -607,6 +617,48 @@ void TestBedSimulator::floodSendsValuesAtItsPace()
         QCOMPARE(frame.at(0).toUInt(), 65u);
         QCOMPARE(quint8(frame.at(1).toByteArray().at(0)), SimBus::msgVariable);
     }
+}
+
+void TestBedSimulator::replayEndsOnlyWhenTheLastFrameIsOnTheBus()
+{
+    // The program quits on replayFinished and its device goes with it: a
+    // frame still on its way then never reaches the bus. On a loaded machine
+    // the event loop runs late and the last frames fall due together with
+    // the end; stalling the loop here gets there every time.
+    CanPeer peer(testCanPort());
+    QVERIFY(peer.connect());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bus.log"));
+    QFile log(path);
+    QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Text));
+    log.write("(1700000000.000000) can0 041#0409000000000100\n"
+              "(1700000002.000000) can0 041#0501880000000500\n"
+              "(1700000002.000000) can0 010#4700000000000000\n");
+    log.close();
+
+    auto sim = std::make_unique<BedSimulator>();
+    QString error;
+    QVERIFY2(
+        sim->connectBus(QStringLiteral("virtualcan"), CanPeer::interfaceFor(testCanPort()), &error),
+        qPrintable(error));
+    QEventLoop program;
+    bool finished = false;
+    connect(sim.get(), &BedSimulator::replayFinished, &program, [&] {
+        finished = true;
+        program.quit();
+    });
+    QVERIFY2(sim->replay(path, true, &error), qPrintable(error));
+    QTRY_COMPARE_WITH_TIMEOUT(peer.frames().size(), 1, timeLimit(20000));
+    QThread::msleep(2500);
+    QTimer::singleShot(timeLimit(30000), &program, &QEventLoop::quit);
+    program.exec();
+    sim.reset();
+    QVERIFY(finished);
+
+    QTRY_COMPARE_WITH_TIMEOUT(peer.frames().size(), 3, timeLimit(10000));
+    const QCanBusFrame last = peer.frames().last();
+    QCOMPARE(last.frameId(), 16u);
+    QCOMPARE(last.payload(), CanPeer::bytes({0x47, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 QTEST_GUILESS_MAIN(TestBedSimulator)

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <memory>
 
 BedSimulator::BedSimulator(QObject *parent)
@@ -23,12 +24,18 @@ BedSimulator::BedSimulator(QObject *parent)
     // A name shown before the table arrived would stay stale on the display.
     connect(&m_audio, &AudioModule::transferred, this,
             [this] { m_controller.resendValue(SimIdentifiers::id("audio_language_value")); });
+    m_replayTimer.setSingleShot(true);
+    m_replayTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_replayTimer, &QTimer::timeout, this, &BedSimulator::playDueFrames);
 }
 
 BedSimulator::~BedSimulator()
 {
     if (m_device) {
-        m_device->disconnectDevice();
+        // A replay has disconnected it already.
+        const QCanBusDevice::CanBusDeviceState state = m_device->state();
+        if (state == QCanBusDevice::ConnectedState || state == QCanBusDevice::ConnectingState)
+            m_device->disconnectDevice();
         delete m_device;
     }
 }
@@ -97,17 +104,16 @@ bool BedSimulator::replay(const QString &path, bool all, QString *error)
                                      }),
                       entries.end());
     }
-    const auto play = [this, entries] {
-        const qint64 first = entries.isEmpty() ? 0 : entries.first().microseconds;
-        for (const CanDumpLog::Entry &e : entries) {
-            const int delay = int(qMax<qint64>(0, (e.microseconds - first) / 1000));
-            QTimer::singleShot(delay, this, [this, frame = e.frame] { writeFrame(frame); });
-        }
-        const int end = entries.isEmpty() ? 0 : int((entries.last().microseconds - first) / 1000);
-        QTimer::singleShot(end + 100, this, &BedSimulator::replayFinished);
+    m_replay = entries;
+    m_replayNext = 0;
+    const auto play = [this] {
+        const qint64 span =
+            m_replay.isEmpty() ? 0 : m_replay.last().microseconds - m_replay.first().microseconds;
         emit note(QStringLiteral("replaying %1 frames over %2 s")
-                      .arg(entries.size())
-                      .arg(end / 1000.0, 0, 'f', 1));
+                      .arg(m_replay.size())
+                      .arg(span / 1e6, 0, 'f', 1));
+        m_replayClock.start();
+        playDueFrames();
     };
     // virtualcan connects its socket after connectDevice() returns.
     if (m_device && m_device->state() != QCanBusDevice::ConnectedState) {
@@ -120,6 +126,68 @@ bool BedSimulator::replay(const QString &path, bool all, QString *error)
         play();
     }
     return true;
+}
+
+void BedSimulator::playDueFrames()
+{
+    // One timer for the next frame only: timers of their own per frame
+    // could fire out of order (long ones are coarse), the end before the
+    // last frames.
+    while (m_replayNext < m_replay.size()) {
+        const CanDumpLog::Entry &entry = m_replay.at(m_replayNext);
+        const qint64 due = (entry.microseconds - m_replay.first().microseconds) / 1000;
+        const qint64 wait = due - m_replayClock.elapsed();
+        if (wait > 0) {
+            m_replayTimer.start(int(qMin<qint64>(wait, std::numeric_limits<int>::max())));
+            return;
+        }
+        writeFrame(entry.frame);
+        ++m_replayNext;
+    }
+    hangUpAfterReplay();
+}
+
+void BedSimulator::hangUpAfterReplay()
+{
+    if (m_replayHangingUp)
+        return;
+    if (!m_device || m_device->state() != QCanBusDevice::ConnectedState) {
+        endReplay();
+        return;
+    }
+    // Written is not sent yet: plug-ins with a queue of their own send from
+    // it later, and virtualcan holds the frames in a socket until the event
+    // loop runs again. Wait for the queue, then hang up: the bus answers the
+    // hang-up after everything written before it, so the last frame is out
+    // when the device reports it is disconnected.
+    if (m_device->framesToWrite() > 0) {
+        connect(m_device, &QCanBusDevice::framesWritten, this, &BedSimulator::hangUpAfterReplay,
+                Qt::UniqueConnection);
+        return;
+    }
+    disconnect(m_device, &QCanBusDevice::framesWritten, this, &BedSimulator::hangUpAfterReplay);
+    m_replayHangingUp = true;
+    connect(m_device, &QCanBusDevice::stateChanged, this,
+            [this](QCanBusDevice::CanBusDeviceState state) {
+                if (state == QCanBusDevice::UnconnectedState)
+                    endReplay();
+            });
+    // A bus that never answers must not keep the bench waiting.
+    QTimer::singleShot(replayHangUpLimit, this, [this] {
+        if (m_replayDone)
+            return;
+        emit note(QStringLiteral("the bus did not confirm the end of the replay"));
+        endReplay();
+    });
+    m_device->disconnectDevice();
+}
+
+void BedSimulator::endReplay()
+{
+    if (m_replayDone)
+        return;
+    m_replayDone = true;
+    emit replayFinished();
 }
 
 void BedSimulator::sendFrame(quint32 canId, const QByteArray &payload)

@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
+#include <QVector>
 
 class QCanBusFrame;
 
@@ -22,6 +24,8 @@ public:
     // A display silent for this long is greeted like a new one: the audio
     // module offers its table again.
     static constexpr int displayForgottenAfter = 5000;
+    // How long the end of a replay waits for the bus to confirm it.
+    static constexpr int replayHangUpLimit = 5000;
 
     explicit BedSimulator(QObject *parent = nullptr);
     ~BedSimulator() override;
@@ -32,7 +36,8 @@ public:
     void start();
     // Sends the frames of a candump log with their recorded spacing instead
     // of simulating; only the bed's frames unless all is set. Emits
-    // replayFinished at the end.
+    // replayFinished once the bus has taken the last frame (the device is
+    // disconnected then): whoever quits on it loses nothing.
     bool replay(const QString &path, bool all, QString *error);
 
     // Sends the current values of the audio settings page, whatever page is
@@ -57,6 +62,9 @@ private:
     void writeFrame(const QCanBusFrame &frame);
     void framesReceived();
     void displayHeard();
+    void playDueFrames();
+    void hangUpAfterReplay();
+    void endReplay();
 
     QCanBusDevice *m_device = nullptr; // owned
     CanDumpLog m_log;
@@ -66,4 +74,12 @@ private:
     bool m_simulating = false;
     qint64 m_sentFrames = 0;
     bool m_flooding = false;
+    // The replay: the frames still to send, timed from one clock so that
+    // the last one can never be overtaken by the end.
+    QVector<CanDumpLog::Entry> m_replay;
+    int m_replayNext = 0;
+    QElapsedTimer m_replayClock;
+    QTimer m_replayTimer;
+    bool m_replayHangingUp = false;
+    bool m_replayDone = false;
 };
