@@ -7,6 +7,7 @@
 #include "fileio.h"
 #include "heaprelease.h"
 #include "logring.h"
+#include "objectcountlog.h"
 #include "rebootguard.h"
 #include "registryoverrides.h"
 #include "servicereport.h"
@@ -23,9 +24,11 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickWindow>
 #include <QtQml>
 
 #include <cstdio>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcStartup, "display.startup")
 
@@ -73,11 +76,30 @@ DisplayRuntime::Options DisplayRuntime::optionsFromEnvironment()
         options.system.rebootDisabled = true;
         options.update.rebootDisabled = true;
     }
+
+    options.notifier.socket = qEnvironmentVariable("NOTIFY_SOCKET");
+    bool watchdogOurs = true;
+    if (qEnvironmentVariableIsSet("WATCHDOG_PID"))
+        watchdogOurs = qEnvironmentVariable("WATCHDOG_PID").toLongLong() == ::getpid();
+    bool ok = false;
+    const qulonglong usec = qEnvironmentVariable("WATCHDOG_USEC").toULongLong(&ok);
+    if (watchdogOurs && ok && usec > 0)
+        options.notifier.watchdog = std::chrono::microseconds(usec);
+
+    // A variable set for measuring wins over the display's own tuning.
+    options.heapRelease.limitArenas = qEnvironmentVariableIsEmpty("MALLOC_ARENA_MAX");
+    options.heapRelease.fixMmapThreshold = qEnvironmentVariableIsEmpty("MALLOC_MMAP_THRESHOLD_");
+
+    ok = false;
+    const int interval = qEnvironmentVariableIntValue("DISPLAY_OBJECT_COUNT_INTERVAL", &ok);
+    options.objectCountInterval = ok && interval > 0 ? interval : 0;
     return options;
 }
 
 DisplayRuntime::DisplayRuntime(const Options &options)
+    : m_objectCountInterval(options.objectCountInterval)
 {
+    m_notifier = std::make_unique<SystemdNotifier>(options.notifier);
     // Kept from the start for the service report (main() installs it even
     // earlier; a second call changes nothing).
     LogRing::install();
@@ -138,7 +160,7 @@ DisplayRuntime::DisplayRuntime(const Options &options)
     m_serviceReport =
         std::make_unique<ServiceReport>(*m_busTrace, *m_canInterface, ServiceReport::Options());
     context->setContextProperty(QStringLiteral("serviceReport"), m_serviceReport.get());
-    m_heapRelease = std::make_unique<HeapRelease>();
+    m_heapRelease = std::make_unique<HeapRelease>(options.heapRelease);
     context->setContextProperty(QStringLiteral("heapRelease"), m_heapRelease.get());
     QObject::connect(m_usbStorageHandler.get(), &UsbStorageHandler::serviceStickChanged,
                      m_serviceReport.get(), &ServiceReport::setServiceStick);
@@ -167,5 +189,12 @@ DisplayRuntime::~DisplayRuntime() = default;
 bool DisplayRuntime::load(const QUrl &url)
 {
     m_engine->load(url);
-    return !m_engine->rootObjects().isEmpty();
+    const QList<QObject *> roots = m_engine->rootObjects();
+    if (roots.isEmpty())
+        return false;
+    m_notifier->notifyReadyOnFirstFrame(qobject_cast<QQuickWindow *>(roots.constFirst()));
+    const CANinterface *link = m_canInterface.get();
+    ObjectCountLog::start(*m_engine, m_objectCountInterval,
+                          [link] { return link->statistics().receivedTotal(); });
+    return true;
 }

@@ -2,7 +2,9 @@
 
 #include "caninterface.h"
 #include "errorfilereader.h"
+#include "heaprelease.h"
 #include "systemcommand.h"
+#include "systemdnotifier.h"
 #include "trans.h"
 #include "usbstoragehandler.h"
 #include "usbstoragemedialistmodel.h"
@@ -15,7 +17,6 @@
 class QQmlApplicationEngine;
 class BusTrace;
 class Defines;
-class HeapRelease;
 class ServiceReport;
 class ValueDispatch;
 
@@ -32,6 +33,13 @@ public:
     {
         bool startMixer = true;    // the detached amixer call
         QString registryOverrides; // DISPLAY_REGISTRY
+        // Silent unless started by systemd with Type=notify.
+        SystemdNotifier::Options notifier;
+        // Allocator tuning (main() applies it before any thread exists) and
+        // the release after the screensaver.
+        HeapRelease::Options heapRelease;
+        // DISPLAY_OBJECT_COUNT_INTERVAL in ms; 0: no object-count log.
+        int objectCountInterval = 0;
         Trans::Options trans;
         // plug-in and interface from DISPLAY_CAN_PLUGIN, DISPLAY_CAN_INTERFACE
         CANinterface::Options can;
@@ -45,11 +53,13 @@ public:
     explicit DisplayRuntime(const Options &options);
     ~DisplayRuntime();
 
-    // The environment is read here, once at start-up. DISPLAY_NO_REBOOT=1
-    // switches the restarts off in the options too; the backends still read
-    // it again at the moment of every restart.
+    // The environment is read here, once at start-up, and nowhere else.
+    // DISPLAY_NO_REBOOT=1 switches the restarts off in the options too; the
+    // restart still reads it again at the moment of every restart.
     static Options optionsFromEnvironment();
 
+    // Loads the main window; once it is up, systemd hears READY=1 at its
+    // first frame and the object-count log starts.
     bool load(const QUrl &url = QUrl(QStringLiteral("qrc:/main.qml")));
 
     QQmlApplicationEngine &engine() const { return *m_engine; }
@@ -65,7 +75,9 @@ public:
     ValueDispatch &valueDispatch() const { return *m_valueDispatch; }
 
 private:
+    int m_objectCountInterval = 0;
     // --- creation order: do not reorder ---
+    std::unique_ptr<SystemdNotifier> m_notifier;
     std::unique_ptr<Trans> m_trans;
     std::unique_ptr<Defines> m_defines;
     std::unique_ptr<BusTrace> m_busTrace;
