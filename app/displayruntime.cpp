@@ -54,13 +54,9 @@ static void setApplicationFont()
 // shown. The display's small pictures (icons, switches, the keypad) fill a
 // fraction of that. With 1024 x 512 (2 MB), pictures of 512 pixels and more
 // (the cards, the background) get textures of their own size, and so does a
-// picture that no longer fits in the atlas. An atlas set from outside is
-// left as it is.
+// picture that no longer fits in the atlas.
 static void sizeTextureAtlas()
 {
-    if (qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") ||
-        qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT"))
-        return;
     qputenv("QSG_ATLAS_WIDTH", "1024");
     qputenv("QSG_ATLAS_HEIGHT", "512");
 }
@@ -89,6 +85,8 @@ DisplayRuntime::Options DisplayRuntime::optionsFromEnvironment()
     // A variable set for measuring wins over the display's own tuning.
     options.heapRelease.limitArenas = qEnvironmentVariableIsEmpty("MALLOC_ARENA_MAX");
     options.heapRelease.fixMmapThreshold = qEnvironmentVariableIsEmpty("MALLOC_MMAP_THRESHOLD_");
+    options.sizeTextureAtlas = !qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") &&
+                               !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT");
 
     ok = false;
     const int interval = qEnvironmentVariableIntValue("DISPLAY_OBJECT_COUNT_INTERVAL", &ok);
@@ -108,7 +106,8 @@ DisplayRuntime::DisplayRuntime(const Options &options)
     m_trans = std::make_unique<Trans>(options.trans);
 
     setApplicationFont();
-    sizeTextureAtlas();
+    if (options.sizeTextureAtlas)
+        sizeTextureAtlas();
     if (options.startMixer) {
         // The program with its argument list, no shell; the outcome is not awaited.
         QProcess mixer;
@@ -124,7 +123,7 @@ DisplayRuntime::DisplayRuntime(const Options &options)
 
     // Reads every identifier through the registry; connects in its own step below.
     // The ring is allocated in full here, before the bus is opened.
-    m_busTrace = std::make_unique<BusTrace>(*m_defines);
+    m_busTrace = std::make_unique<BusTrace>(*m_defines, options.busTrace);
     m_canInterface = std::make_unique<CANinterface>(*m_defines, options.can);
     m_canInterface->setBusTrace(m_busTrace.get());
 
@@ -158,7 +157,7 @@ DisplayRuntime::DisplayRuntime(const Options &options)
     context->setContextProperty(QStringLiteral("usbStorageUpdateFile"),
                                 m_usbStorageUpdateFile.get());
     m_serviceReport =
-        std::make_unique<ServiceReport>(*m_busTrace, *m_canInterface, ServiceReport::Options());
+        std::make_unique<ServiceReport>(*m_busTrace, *m_canInterface, options.serviceReport);
     context->setContextProperty(QStringLiteral("serviceReport"), m_serviceReport.get());
     m_heapRelease = std::make_unique<HeapRelease>(options.heapRelease);
     context->setContextProperty(QStringLiteral("heapRelease"), m_heapRelease.get());

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "bustrace.h"
 #include "caninterface.h"
 #include "errorfilereader.h"
 #include "heaprelease.h"
+#include "servicereport.h"
 #include "systemcommand.h"
 #include "systemdnotifier.h"
 #include "trans.h"
@@ -15,9 +17,7 @@
 #include <memory>
 
 class QQmlApplicationEngine;
-class BusTrace;
 class Defines;
-class ServiceReport;
 class ValueDispatch;
 
 // Creates every backend object in start-up order, publishes them to the UI and
@@ -31,7 +31,10 @@ public:
     // backend gets its own part at construction.
     struct Options
     {
-        bool startMixer = true;    // the detached amixer call
+        bool startMixer = true; // the detached amixer call
+        // The display's own texture atlas; off when QSG_ATLAS_WIDTH or
+        // QSG_ATLAS_HEIGHT is set from outside.
+        bool sizeTextureAtlas = true;
         QString registryOverrides; // DISPLAY_REGISTRY
         // Silent unless started by systemd with Type=notify.
         SystemdNotifier::Options notifier;
@@ -43,6 +46,8 @@ public:
         Trans::Options trans;
         // plug-in and interface from DISPLAY_CAN_PLUGIN, DISPLAY_CAN_INTERFACE
         CANinterface::Options can;
+        BusTrace::Options busTrace;
+        ServiceReport::Options serviceReport;
         ErrorFileReader::Options errorDescription;
         SystemCommand::Options system;
         UsbStorageHandler::Options stick;

@@ -64,11 +64,13 @@ void BusTrace::RingDeleter::operator()(Entry *entries) const
     ::munmap(entries, bytes);
 }
 
-BusTrace::BusTrace(const Defines &registry, int capacity, QObject *parent)
+BusTrace::BusTrace(const Defines &registry, const Options &options, QObject *parent)
     : QObject(parent)
     , m_registry(registry)
-    , m_capacity(std::max(1, capacity))
+    , m_capacity(std::max(1, options.capacity))
     , m_entries(allocateRing(size_t(m_capacity)), RingDeleter {size_t(m_capacity) * sizeof(Entry)})
+    , m_window(options.window)
+    , m_clock(options.clock)
 {
     // Follow the registry: the keys are properties of its UI object, each
     // with its own change signal.
@@ -111,12 +113,6 @@ void BusTrace::refreshFromRegistry()
         const quint16 variable = quint16(value.toUInt());
         m_secret[variable >> 6] |= quint64(1) << (variable & 63);
     }
-}
-
-void BusTrace::setClock(Clock clock)
-{
-    m_clock = std::move(clock);
-    now();
 }
 
 void BusTrace::record(const QCanBusFrame &frame, Direction direction)

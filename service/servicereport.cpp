@@ -139,8 +139,7 @@ void ServiceReport::save()
     content.status = statusText();
     content.logLines = LogRing::lines();
     const QDateTime stamp = m_options.now ? m_options.now() : QDateTime::currentDateTime();
-    ServiceReportWriter writer;
-    writer.failAfterBytes = m_options.failAfterBytes;
+    const ServiceReportWriter writer(m_options.writer);
     const QString root = m_stickRoot;
 
     m_saving = true;

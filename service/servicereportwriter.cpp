@@ -237,7 +237,7 @@ ServiceReportWriter::Result ServiceReportWriter::write(const QString &stickRoot,
         return result;
     }
 
-    Budget budget {failAfterBytes};
+    Budget budget {m_options.failAfterBytes};
     QString error;
     bool ok = false;
     {

@@ -33,9 +33,16 @@ public:
         QStringList logLines;
     };
 
-    // A seam for the tests: writing fails once this many bytes have been
-    // written in all, as on a full or pulled stick. Negative: no limit.
-    qint64 failAfterBytes = -1;
+    struct Options
+    {
+        // Writing fails once this many bytes have been written in all, as on
+        // a full or pulled stick. Negative: no limit.
+        qint64 failAfterBytes = -1;
+    };
+
+    explicit ServiceReportWriter(const Options &options = Options())
+        : m_options(options)
+    { }
 
     struct Result
     {
@@ -54,4 +61,7 @@ public:
                                   const QByteArray &interfaceLabel);
     // "can0" from "tcp://127.0.0.1:35468/can0" or "can0".
     static QString interfaceLabel(const QString &interface);
+
+private:
+    Options m_options;
 };

@@ -45,9 +45,8 @@ private:
 
 void tst_BusTrace::keepsTheNewestFramesInOrder()
 {
-    BusTrace trace(m_registry, 5);
     qint64 now = 1000;
-    trace.setClock([&now] { return now; });
+    BusTrace trace(m_registry, {5, [&now] { return now; }});
 
     for (int i = 0; i < 3; ++i, now += 10)
         trace.record(frame(65, {4, i}), BusTrace::Received);
@@ -71,11 +70,10 @@ void tst_BusTrace::keepsTheNewestFramesInOrder()
 void tst_BusTrace::keepsOnlyTheLastWindow()
 {
     constexpr qint64 minute = 60 * qint64(1000000);
-    BusTrace trace(m_registry, 100);
-    QCOMPARE(trace.window(), 10 * minute);
     const qint64 epoch = qint64(1765000000) * 1000000;
     qint64 now = epoch;
-    trace.setClock([&now] { return now; });
+    BusTrace trace(m_registry, {100, [&now] { return now; }});
+    QCOMPARE(trace.window(), 10 * minute);
 
     // One frame a minute for 25 minutes.
     for (int m = 0; m < 25; ++m) {
@@ -106,9 +104,8 @@ void tst_BusTrace::keepsOnlyTheLastWindow()
 
 void tst_BusTrace::takesThePlugInsTimeOfReception()
 {
-    BusTrace trace(m_registry, 8);
     const qint64 clock = qint64(1765000000) * 1000000;
-    trace.setClock([clock] { return clock; });
+    BusTrace trace(m_registry, {8, [clock] { return clock; }});
     const auto stamped = [](qint64 microseconds) {
         QCanBusFrame f(65, QByteArray(8, 4));
         f.setTimeStamp(QCanBusFrame::TimeStamp::fromMicroSeconds(microseconds));
@@ -154,7 +151,7 @@ void tst_BusTrace::masksCodes()
     QFETCH(int, direction);
     QFETCH(bool, sealed);
 
-    BusTrace trace(m_registry, 16);
+    BusTrace trace(m_registry, {16});
     const quint16 variable = quint16(m_registry.value(key));
     const quint32 code = 24680;
     QByteArray payload = CanFrames::variableFrame(
@@ -193,7 +190,7 @@ void tst_BusTrace::masksCodesInShortFrames()
 {
     QFETCH(int, length);
 
-    BusTrace trace(m_registry, 16);
+    BusTrace trace(m_registry, {16});
     const quint16 variable = quint16(m_registry.value("service_ServiceCodeL3_value"));
     const QByteArray full = CanFrames::variableFrame(
         quint8(m_registry.value("messageIDvariableValue")), variable, 0x12345678);
@@ -211,7 +208,7 @@ void tst_BusTrace::masksCodesInShortFrames()
 
 void tst_BusTrace::followsTheRegistry()
 {
-    BusTrace trace(m_registry, 16);
+    BusTrace trace(m_registry, {16});
     const QString key = QStringLiteral("pinPage_menuPinL1_value");
     const quint32 old = m_registry.value(key);
     const auto codeFrame = [](quint16 variable) {
@@ -262,7 +259,7 @@ void tst_BusTrace::ringIsResidentFromTheStart()
 
 void tst_BusTrace::linkRecordsBothDirections()
 {
-    BusTrace trace(m_registry, 64);
+    BusTrace trace(m_registry, {64});
     CANinterface link(m_registry);
     link.setBusTrace(&trace);
     auto *device = new MemoryCanDevice;

@@ -309,9 +309,8 @@ void tst_ServiceReport::failedWriteLeavesNoFinishedFolder()
                                            {"display", busBytes + content.status.size() + 5},
                                            {"last", total - 1}};
 
-    ServiceReportWriter writer;
-    writer.failAfterBytes = limits.value(where);
-    const ServiceReportWriter::Result failed = writer.write(stick, stamp, content);
+    const ServiceReportWriter::Result failed =
+        ServiceReportWriter({limits.value(where)}).write(stick, stamp, content);
     QVERIFY(!failed.ok);
     QVERIFY(!failed.error.isEmpty());
     const QDir service(stick + QStringLiteral("/brevanto/service"));
@@ -319,8 +318,8 @@ void tst_ServiceReport::failedWriteLeavesNoFinishedFolder()
         QVERIFY2(name.endsWith(QLatin1String(".partial")), qPrintable(name));
 
     // The same report with room for it: complete, under its own name.
-    writer.failAfterBytes = total;
-    const ServiceReportWriter::Result written = writer.write(stick, stamp, content);
+    const ServiceReportWriter::Result written =
+        ServiceReportWriter({total}).write(stick, stamp, content);
     QVERIFY2(written.ok, qPrintable(written.error));
     QCOMPARE(QFileInfo(written.folder).fileName(), QStringLiteral("2026-12-13_181500"));
     QCOMPARE(QFileInfo(written.folder + QStringLiteral("/bus.log")).size(), busBytes);
