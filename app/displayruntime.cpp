@@ -68,10 +68,7 @@ DisplayRuntime::Options DisplayRuntime::optionsFromEnvironment()
     // A bench runs the link on another plug-in, such as virtualcan.
     options.can.plugin = qEnvironmentVariable("DISPLAY_CAN_PLUGIN", options.can.plugin);
     options.can.interface = qEnvironmentVariable("DISPLAY_CAN_INTERFACE", options.can.interface);
-    if (rebootSuppressed()) {
-        options.system.rebootDisabled = true;
-        options.update.rebootDisabled = true;
-    }
+    options.restart.disabled = rebootSuppressed();
 
     options.notifier.socket = qEnvironmentVariable("NOTIFY_SOCKET");
     bool watchdogOurs = true;
@@ -128,7 +125,9 @@ DisplayRuntime::DisplayRuntime(const Options &options)
     m_canInterface->setBusTrace(m_busTrace.get());
 
     m_errorDescription = std::make_unique<ErrorFileReader>(options.errorDescription);
-    m_sysCommand = std::make_unique<SystemCommand>(options.system);
+    SystemCommand::Options system = options.system;
+    system.restart = options.restart;
+    m_sysCommand = std::make_unique<SystemCommand>(system);
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     QQmlContext *context = m_engine->rootContext();
@@ -151,7 +150,9 @@ DisplayRuntime::DisplayRuntime(const Options &options)
 
     m_usbStorageHandler = std::make_unique<UsbStorageHandler>(options.stick);
     m_usbStorageMediaFiles = std::make_unique<UsbStorageMediaListModel>(options.mediaFiles);
-    m_usbStorageUpdateFile = std::make_unique<UsbStorageUpdateModel>(options.update);
+    UsbStorageUpdateModel::Options update = options.update;
+    update.restart = options.restart;
+    m_usbStorageUpdateFile = std::make_unique<UsbStorageUpdateModel>(update);
     context->setContextProperty(QStringLiteral("usbStorageMediaFiles"),
                                 m_usbStorageMediaFiles.get());
     context->setContextProperty(QStringLiteral("usbStorageUpdateFile"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boardrestart.h"
 #include "bustrace.h"
 #include "caninterface.h"
 #include "errorfilereader.h"
@@ -43,6 +44,10 @@ public:
         HeapRelease::Options heapRelease;
         // DISPLAY_OBJECT_COUNT_INTERVAL in ms; 0: no object-count log.
         int objectCountInterval = 0;
+        // The one restart of the board, handed to the system command and the
+        // update alike (it replaces their own restart options); switched off
+        // by DISPLAY_NO_REBOOT=1.
+        BoardRestart::Options restart;
         Trans::Options trans;
         // plug-in and interface from DISPLAY_CAN_PLUGIN, DISPLAY_CAN_INTERFACE
         CANinterface::Options can;
@@ -58,9 +63,8 @@ public:
     explicit DisplayRuntime(const Options &options);
     ~DisplayRuntime();
 
-    // The environment is read here, once at start-up, and nowhere else.
-    // DISPLAY_NO_REBOOT=1 switches the restarts off in the options too; the
-    // restart still reads it again at the moment of every restart.
+    // The environment is read here, once at start-up, and nowhere else but
+    // in the restart, which reads DISPLAY_NO_REBOOT again at every restart.
     static Options optionsFromEnvironment();
 
     // Loads the main window; once it is up, systemd hears READY=1 at its
