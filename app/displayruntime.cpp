@@ -1,5 +1,6 @@
 #include "displayruntime.h"
 
+#include "backlight.h"
 #include "bustrace.h"
 #include "caninterface.h"
 #include "defines.h"
@@ -121,7 +122,14 @@ DisplayRuntime::DisplayRuntime(const Options &options)
     // Reads every identifier through the registry; connects in its own step below.
     // The ring is allocated in full here, before the bus is opened.
     m_busTrace = std::make_unique<BusTrace>(*m_defines, options.busTrace);
-    m_canInterface = std::make_unique<CANinterface>(*m_defines, options.can);
+    CANinterface::Options can = options.can;
+    if (!can.backlight) {
+        // The controller dims the backlight through the system services' writer.
+        can.backlight = [backlight = Backlight(options.system.backlightPath)](int brightness) {
+            return backlight.write(brightness);
+        };
+    }
+    m_canInterface = std::make_unique<CANinterface>(*m_defines, can);
     m_canInterface->setBusTrace(m_busTrace.get());
 
     m_errorDescription = std::make_unique<ErrorFileReader>(options.errorDescription);

@@ -285,7 +285,6 @@ struct Receivers
 double decodeRate(Defines &registry, const Load &load, int frames, BusTrace *trace = nullptr)
 {
     CANinterface link(registry);
-    link.setBacklightPath(QStringLiteral("/dev/null"));
     link.setBusTrace(trace);
     auto *device = new MemoryCanDevice;
     link.attachDevice(device);
@@ -315,7 +314,6 @@ double busRate(Defines &registry, Controller &controller, quint16 port, const Lo
     CANinterface::Options options;
     options.plugin = QStringLiteral("virtualcan");
     options.interface = busAddress(port);
-    options.backlightPath = QStringLiteral("/dev/null");
     CANinterface link(registry, options);
     link.connectCanBus();
     Receivers receivers;
@@ -478,7 +476,6 @@ int keepAlive(int seconds, int framesPerSecond)
     const Load page = loads(registry).constLast();
 
     CANinterface link(registry);
-    link.setBacklightPath(QStringLiteral("/dev/null"));
     auto *device = new TimedDevice(port);
     link.attachDevice(device);
     Receivers receivers;

@@ -3,8 +3,6 @@
 #include "canframes.h"
 #include "defines.h"
 
-#include <QMetaProperty>
-
 #include <algorithm>
 #include <cstring>
 #include <ctime>
@@ -72,22 +70,7 @@ BusTrace::BusTrace(const Defines &registry, const Options &options, QObject *par
     , m_window(options.window)
     , m_clock(options.clock)
 {
-    // Follow the registry: the keys are properties of its UI object, each
-    // with its own change signal.
-    QObject *data = registry.qmlData();
-    const QMetaObject *meta = data->metaObject();
-    const int refresh = metaObject()->indexOfMethod("refreshFromRegistry()");
-    QList<const char *> keys = {valueMessageKey, enableKey};
-    for (const char *key : secretKeys)
-        keys << key;
-    for (const char *key : qAsConst(keys)) {
-        const int index = meta->indexOfProperty(key);
-        if (index < 0)
-            continue;
-        const QMetaProperty property = meta->property(index);
-        if (property.hasNotifySignal())
-            connect(data, property.notifySignal(), this, metaObject()->method(refresh));
-    }
+    connect(&registry, &Defines::changed, this, &BusTrace::refreshFromRegistry);
     refreshFromRegistry();
     now();
 }
@@ -96,21 +79,16 @@ BusTrace::~BusTrace() = default;
 
 void BusTrace::refreshFromRegistry()
 {
-    // Read from the UI object: its change signal comes before the backend
-    // tables of the registry are updated.
-    const QObject *data = m_registry.qmlData();
-    const auto read = [data](const char *key, quint32 missing) {
-        const QVariant value = data->property(key);
-        return value.isValid() ? value.toUInt() : missing;
+    const auto read = [this](const QString &key, quint32 missing) {
+        return m_registry.contains(key) ? m_registry.value(key) : missing;
     };
-    m_enabled = read(enableKey, 1) != 0;
-    m_valueMessageId = quint8(read(valueMessageKey, 0));
+    m_enabled = read(QLatin1String(enableKey), 1) != 0;
+    m_valueMessageId = quint8(read(QLatin1String(valueMessageKey), 0));
     m_secret.fill(0);
     for (const char *key : secretKeys) {
-        const QVariant value = data->property(key);
-        if (!value.isValid())
+        if (!m_registry.contains(QLatin1String(key)))
             continue;
-        const quint16 variable = quint16(value.toUInt());
+        const quint16 variable = quint16(m_registry.value(QLatin1String(key)));
         m_secret[variable >> 6] |= quint64(1) << (variable & 63);
     }
 }

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -162,7 +163,17 @@ ValueFormatter::ValueFormatter(const Defines &registry, const VoiceTable &voice,
     : m_registry(registry)
     , m_voice(voice)
     , m_softwareVersion(softwareVersion)
-{ }
+    , m_rules(size_t(1) << 16, unknownRule)
+{
+    m_registryChanged = QObject::connect(&registry, &Defines::changed, [this] {
+        std::fill(m_rules.begin(), m_rules.end(), unknownRule);
+    });
+}
+
+ValueFormatter::~ValueFormatter()
+{
+    QObject::disconnect(m_registryChanged);
+}
 
 namespace {
 
@@ -199,11 +210,6 @@ Rule ValueFormatter::ruleFor(const Defines &registry, quint16 identifier)
 
 ValueFormatter::Rule ValueFormatter::cachedRule(quint16 identifier)
 {
-    // The rules are kept by identifier until the registry changes.
-    if (m_ruleRevision != m_registry.revision()) {
-        m_ruleRevision = m_registry.revision();
-        m_rules.assign(size_t(1) << 16, unknownRule);
-    }
     quint8 &known = m_rules[identifier];
     if (known == unknownRule)
         known = quint8(ruleFor(m_registry, identifier));

@@ -28,6 +28,7 @@ SystemCommand::SystemCommand(QObject *parent)
 SystemCommand::SystemCommand(const Options &options, QObject *parent)
     : QObject(parent)
     , m_options(options)
+    , m_backlight(options.backlightPath)
     , m_restart(options.restart)
 { }
 
@@ -38,22 +39,12 @@ void SystemCommand::rebootSystem()
 
 void SystemCommand::setBrightness(int value)
 {
-    QFile file(m_options.backlightPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        qCDebug(lcSystem) << "failed to open brightness file";
-        return;
-    }
-    file.write(QByteArray::number(value));
+    m_backlight.write(value);
 }
 
 QString SystemCommand::getBrightness() const
 {
-    const QString line = firstLine(m_options.backlightPath);
-    if (line.isNull()) {
-        qCDebug(lcSystem) << "failed to open brightness file";
-        return QString();
-    }
-    return QString::number(line.trimmed().toInt());
+    return m_backlight.read();
 }
 
 QString SystemCommand::getTemperature() const

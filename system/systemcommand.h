@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backlight.h"
 #include "boardfiles.h"
 #include "boardrestart.h"
 
@@ -34,5 +35,6 @@ public:
 
 private:
     Options m_options;
+    Backlight m_backlight;
     BoardRestart m_restart;
 };

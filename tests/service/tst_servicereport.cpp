@@ -157,7 +157,6 @@ void tst_ServiceReport::savesAReportThatReadsBack()
     CANinterface::Options options;
     options.plugin = QStringLiteral("virtualcan");
     options.interface = CanPeer::interfaceFor(port);
-    options.backlightPath = m_work->filePath(QStringLiteral("brightness"));
     CANinterface link(m_registry, options);
     link.setBusTrace(&trace);
     CanPeer peer(port);
