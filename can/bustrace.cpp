@@ -2,6 +2,7 @@
 
 #include "canframes.h"
 #include "defines.h"
+#include "registrykeys.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,15 +13,6 @@
 
 namespace {
 
-// The variables whose values are codes: the controller sends the valid PINs
-// and service codes so that the PIN pages can compare typed codes locally,
-// and the service-code page sends new codes.
-const char *const secretKeys[] = {
-    "pinPage_menuPinL1_value",       "pinPage_menuPinL2_1_value",   "pinPage_menuPinL2_2_value",
-    "pinPage_menuPinL3_value",       "securelevel_pinL2_1_value",   "securelevel_pinL2_2_value",
-    "securelevel_pinL3_value",       "service_ServiceCodeL1_value", "service_ServiceCodeL2_1_value",
-    "service_ServiceCodeL2_2_value", "service_ServiceCodeL3_value",
-};
 const char *const valueMessageKey = "messageIDvariableValue";
 const char *const enableKey = "busTraceEnable";
 
@@ -62,6 +54,10 @@ void BusTrace::RingDeleter::operator()(Entry *entries) const
     ::munmap(entries, bytes);
 }
 
+BusTrace::BusTrace(const Defines &registry, QObject *parent)
+    : BusTrace(registry, Options(), parent)
+{ }
+
 BusTrace::BusTrace(const Defines &registry, const Options &options, QObject *parent)
     : QObject(parent)
     , m_registry(registry)
@@ -85,10 +81,10 @@ void BusTrace::refreshFromRegistry()
     m_enabled = read(QLatin1String(enableKey), 1) != 0;
     m_valueMessageId = quint8(read(QLatin1String(valueMessageKey), 0));
     m_secret.fill(0);
-    for (const char *key : secretKeys) {
-        if (!m_registry.contains(QLatin1String(key)))
+    for (const QString &key : codeKeys()) {
+        if (!m_registry.contains(key))
             continue;
-        const quint16 variable = quint16(m_registry.value(QLatin1String(key)));
+        const quint16 variable = quint16(m_registry.value(key));
         m_secret[variable >> 6] |= quint64(1) << (variable & 63);
     }
 }
@@ -140,12 +136,8 @@ void BusTrace::record(const QCanBusFrame &frame, Direction direction)
         const int valueEnd = std::min(length, 7);
         if (valueEnd > 3)
             std::memset(e.data + 3, mark, size_t(valueEnd - 3));
-        if (length == 8 && (sealed || direction == Sent)) {
-            quint8 sum = 0;
-            for (int i = 0; i < 7; ++i)
-                sum = quint8(sum + e.data[i]);
-            e.data[7] = sum;
-        }
+        if (length == 8 && (sealed || direction == Sent))
+            e.data[7] = CanFrames::checksum(e.data, length);
         flags |= MaskedFlag;
     }
     e.flags = flags;

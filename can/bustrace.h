@@ -73,8 +73,8 @@ public:
         qint64 window = defaultWindow;  // microseconds
     };
 
-    explicit BusTrace(const Defines &registry, const Options &options = Options(),
-                      QObject *parent = nullptr);
+    explicit BusTrace(const Defines &registry, QObject *parent = nullptr);
+    BusTrace(const Defines &registry, const Options &options, QObject *parent = nullptr);
     ~BusTrace() override;
 
     void record(const QCanBusFrame &frame, Direction direction);

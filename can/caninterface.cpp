@@ -113,7 +113,7 @@ void CANinterface::noteLinkState()
     const LinkState state = linkState();
     if (state != LinkState::Linked)
         m_lastTransmission = -1;
-    m_statistics.recordState(LinkStatistics::State(int(state)), now());
+    m_statistics.recordState(state, now());
 }
 
 void CANinterface::beginOutage()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "linkconnector.h"
+#include "linkstate.h"
 #include "linkstatistics.h"
 #include "valueformatter.h"
 #include "voicetable.h"
@@ -32,12 +33,8 @@ class CANinterface : public QObject
     Q_OBJECT
 
 public:
-    // Offline: no device (demo mode, before the connect step, while the link
-    // waits to try again after a failed attempt or a lost device). Linked: the
-    // keep-alive runs and commands go out. Silent: after a write error, nothing
-    // is sent until the controller is heard again or a probe gets through.
-    enum class LinkState { Offline, Linked, Silent };
-    Q_ENUM(LinkState)
+    // Offline, Linked or Silent (linkstate.h).
+    using LinkState = Link::State;
 
     static constexpr int keepAliveInterval = 250;
     static constexpr int connectionTimeout = 30000;

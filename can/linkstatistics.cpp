@@ -152,19 +152,6 @@ const char *LinkStatistics::name(Sent kind)
     return names[std::size_t(kind)];
 }
 
-const char *LinkStatistics::name(State state)
-{
-    switch (state) {
-    case State::Linked:
-        return "Linked";
-    case State::Silent:
-        return "Silent";
-    case State::Offline:
-        break;
-    }
-    return "Offline";
-}
-
 const char *LinkStatistics::busErrorName(int kind)
 {
     static const char *const names[busErrorKinds] = {

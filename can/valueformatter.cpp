@@ -1,6 +1,7 @@
 #include "valueformatter.h"
 
 #include "defines.h"
+#include "registrykeys.h"
 #include "softwarenames.h"
 #include "voicetable.h"
 
@@ -60,12 +61,8 @@ const std::vector<KeyRule> &specialKeys()
 {
     static const std::vector<KeyRule> table = [] {
         std::vector<KeyRule> t;
-        add(t, Rule::Code,
-            {"pinPage_menuPinL1_value", "pinPage_menuPinL2_1_value", "pinPage_menuPinL2_2_value",
-             "pinPage_menuPinL3_value", "securelevel_pinL2_1_value", "securelevel_pinL2_2_value",
-             "securelevel_pinL3_value", "service_ServiceCodeL1_value",
-             "service_ServiceCodeL2_1_value", "service_ServiceCodeL2_2_value",
-             "service_ServiceCodeL3_value"});
+        for (const QString &key : codeKeys())
+            t.push_back({key, Rule::Code});
         add(t, Rule::TwoDigits,
             {"dateTime_time_hour", "dateTime_time_minute", "dateTime_date_year",
              "dateTime_date_month", "dateTime_date_day"});

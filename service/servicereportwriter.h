@@ -7,7 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-// Writes one service report onto a stick:
+// Writes one service report onto a stick, into its service folder
+// (Stick::serviceFolder):
 //
 //   <stick>/brevanto/service/<yyyy-MM-dd_HHmmss>/
 //       bus.log      the bus trace in can-utils' "candump -l" line format
@@ -40,7 +41,8 @@ public:
         qint64 failAfterBytes = -1;
     };
 
-    explicit ServiceReportWriter(const Options &options = Options())
+    ServiceReportWriter() = default;
+    explicit ServiceReportWriter(const Options &options)
         : m_options(options)
     { }
 
@@ -53,7 +55,6 @@ public:
 
     Result write(const QString &stickRoot, const QDateTime &stamp, const Content &content) const;
 
-    static constexpr const char *serviceFolder = "brevanto/service";
     static QString folderName(const QDateTime &stamp);
 
     // One line of candump -l, ending in a newline.

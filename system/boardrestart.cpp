@@ -11,7 +11,7 @@ BoardRestart::BoardRestart(Options options)
     : m_options(std::move(options))
 { }
 
-bool BoardRestart::restart(QLoggingCategory::CategoryFunction category, const char *who) const
+bool BoardRestart::restart(Category category, const char *who) const
 {
     if (m_options.disabled || rebootSuppressed()) {
         qCInfo(category, "%s: DISPLAY_NO_REBOOT=1, not restarting the machine", who);

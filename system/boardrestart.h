@@ -15,6 +15,8 @@ class BoardRestart
 public:
     // Restarts the machine; returns only when the restart was refused.
     using Action = std::function<void()>;
+    // A module's logging category (lcSystem, lcStorage).
+    using Category = const QLoggingCategory &(*)();
 
     struct Options
     {
@@ -26,12 +28,12 @@ public:
         Action machine = &BoardRestart::rebootMachine;
     };
 
-    explicit BoardRestart(Options options = Options());
+    explicit BoardRestart(Options options);
 
     // Restarts the board unless switched off; the line saying which goes to
     // the caller's category, `who` naming the caller. False when it did not
     // try.
-    bool restart(QLoggingCategory::CategoryFunction category, const char *who) const;
+    bool restart(Category category, const char *who) const;
 
     // sync, then reboot(RB_AUTOBOOT); returns only when refused.
     static void rebootMachine();

@@ -33,7 +33,7 @@ public:
         int delayMs = 2000;           // from releaseSoon() to the release
     };
 
-    explicit HeapRelease(const Options &options = Options(), QObject *parent = nullptr);
+    explicit HeapRelease(const Options &options, QObject *parent = nullptr);
 
     static void tuneAllocator(const Options &options);
 

@@ -3,6 +3,7 @@
 #include "canframes.h"
 #include "defines.h"
 #include "memorycandevice.h"
+#include "registrykeys.h"
 
 #include <QtTest>
 
@@ -130,18 +131,12 @@ void tst_BusTrace::masksCodes_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("direction");
     QTest::addColumn<bool>("sealed");
-    const char *const keys[] = {
-        "pinPage_menuPinL1_value",       "pinPage_menuPinL2_1_value",
-        "pinPage_menuPinL2_2_value",     "pinPage_menuPinL3_value",
-        "securelevel_pinL2_1_value",     "securelevel_pinL2_2_value",
-        "securelevel_pinL3_value",       "service_ServiceCodeL1_value",
-        "service_ServiceCodeL2_1_value", "service_ServiceCodeL2_2_value",
-        "service_ServiceCodeL3_value",
-    };
-    for (const char *key : keys) {
-        QTest::addRow("%s received", key) << key << int(BusTrace::Received) << false;
-        QTest::addRow("%s received sealed", key) << key << int(BusTrace::Received) << true;
-        QTest::addRow("%s sent", key) << key << int(BusTrace::Sent) << true;
+    for (const QString &name : codeKeys()) {
+        const QByteArray key = name.toLatin1();
+        QTest::addRow("%s received", key.constData()) << name << int(BusTrace::Received) << false;
+        QTest::addRow("%s received sealed", key.constData())
+            << name << int(BusTrace::Received) << true;
+        QTest::addRow("%s sent", key.constData()) << name << int(BusTrace::Sent) << true;
     }
 }
 
