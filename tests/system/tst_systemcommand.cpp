@@ -187,11 +187,16 @@ void tst_SystemCommand::softwareVersion()
     QCOMPARE(command.getSWversion(), Software::version);
 }
 
+// The guard counts for every restart, a stand-in's too: lifted here, since
+// the action only counts.
 void tst_SystemCommand::rebootRunsTheRebootAction()
 {
+    const QByteArray saved = qgetenv("DISPLAY_NO_REBOOT");
+    qunsetenv("DISPLAY_NO_REBOOT");
     int reboots = 0;
     SystemCommand command(options([&reboots] { ++reboots; }));
     command.rebootSystem();
+    qputenv("DISPLAY_NO_REBOOT", saved.isNull() ? QByteArray("1") : saved);
     QCOMPARE(reboots, 1);
 }
 
