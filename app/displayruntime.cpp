@@ -123,6 +123,7 @@ DisplayRuntime::DisplayRuntime(const Options &options)
     // The ring is allocated in full here, before the bus is opened.
     m_busTrace = std::make_unique<BusTrace>(*m_defines, options.busTrace);
     CANinterface::Options can = options.can;
+    can.busTrace = m_busTrace.get();
     if (!can.backlight) {
         // The controller dims the backlight through the system services' writer.
         can.backlight = [backlight = Backlight(options.system.backlightPath)](int brightness) {
@@ -130,7 +131,6 @@ DisplayRuntime::DisplayRuntime(const Options &options)
         };
     }
     m_canInterface = std::make_unique<CANinterface>(*m_defines, can);
-    m_canInterface->setBusTrace(m_busTrace.get());
 
     m_errorDescription = std::make_unique<ErrorFileReader>(options.errorDescription);
     SystemCommand::Options system = options.system;

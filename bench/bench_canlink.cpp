@@ -284,8 +284,9 @@ struct Receivers
 // Decoding alone: frames handed to the link by an in-memory device in bursts.
 double decodeRate(Defines &registry, const Load &load, int frames, BusTrace *trace = nullptr)
 {
-    CANinterface link(registry);
-    link.setBusTrace(trace);
+    CANinterface::Options options;
+    options.busTrace = trace;
+    CANinterface link(registry, options);
     auto *device = new MemoryCanDevice;
     link.attachDevice(device);
     Receivers receivers;

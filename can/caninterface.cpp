@@ -29,6 +29,7 @@ CANinterface::CANinterface(Defines &registry, Options options, QObject *parent)
     , m_keepAliveTimer(this)
     , m_connectionTimeoutTimer(this)
     , m_options(std::move(options))
+    , m_trace(m_options.busTrace)
 {
     if (!m_options.createDevice)
         m_options.createDevice = defaultDeviceFactory;

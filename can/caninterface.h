@@ -72,6 +72,8 @@ public:
         DeviceFactory createDevice = defaultDeviceFactory;
         // Wall-clock time in ms since the epoch, for the link statistics.
         std::function<qint64()> clock = &QDateTime::currentMSecsSinceEpoch;
+        // Records every frame received and sent; none: no recording.
+        BusTrace *busTrace = nullptr;
     };
 
     explicit CANinterface(Defines &registry, QObject *parent = nullptr);
@@ -91,8 +93,6 @@ public:
     // device) when it cannot be connected. Without connectCanBus, a device
     // handed in this way is not replaced when it fails.
     bool attachDevice(QCanBusDevice *device);
-    // Records every frame received and sent [none].
-    void setBusTrace(BusTrace *trace) { m_trace = trace; }
 
     LinkState linkState() const;
     QString pluginName() const { return m_pluginName; }
@@ -220,5 +220,5 @@ private:
     LinkStatistics m_statistics;
     qint64 m_lastTransmission = -1; // when the last frame went out while Linked
     bool m_keepAliveTick = false;   // the frame being sent is the keep-alive
-    BusTrace *m_trace = nullptr;
+    BusTrace *const m_trace;
 };

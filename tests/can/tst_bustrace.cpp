@@ -146,7 +146,7 @@ void tst_BusTrace::masksCodes()
     QFETCH(int, direction);
     QFETCH(bool, sealed);
 
-    BusTrace trace(m_registry, {16});
+    BusTrace trace(m_registry, {16, {}});
     const quint16 variable = quint16(m_registry.value(key));
     const quint32 code = 24680;
     QByteArray payload = CanFrames::variableFrame(
@@ -185,7 +185,7 @@ void tst_BusTrace::masksCodesInShortFrames()
 {
     QFETCH(int, length);
 
-    BusTrace trace(m_registry, {16});
+    BusTrace trace(m_registry, {16, {}});
     const quint16 variable = quint16(m_registry.value("service_ServiceCodeL3_value"));
     const QByteArray full = CanFrames::variableFrame(
         quint8(m_registry.value("messageIDvariableValue")), variable, 0x12345678);
@@ -203,7 +203,7 @@ void tst_BusTrace::masksCodesInShortFrames()
 
 void tst_BusTrace::followsTheRegistry()
 {
-    BusTrace trace(m_registry, {16});
+    BusTrace trace(m_registry, {16, {}});
     const QString key = QStringLiteral("pinPage_menuPinL1_value");
     const quint32 old = m_registry.value(key);
     const auto codeFrame = [](quint16 variable) {
@@ -254,9 +254,10 @@ void tst_BusTrace::ringIsResidentFromTheStart()
 
 void tst_BusTrace::linkRecordsBothDirections()
 {
-    BusTrace trace(m_registry, {64});
-    CANinterface link(m_registry);
-    link.setBusTrace(&trace);
+    BusTrace trace(m_registry, {64, {}});
+    CANinterface::Options options;
+    options.busTrace = &trace;
+    CANinterface link(m_registry, options);
     auto *device = new MemoryCanDevice;
     QVERIFY(link.attachDevice(device));
 

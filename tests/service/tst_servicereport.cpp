@@ -158,8 +158,8 @@ void tst_ServiceReport::savesAReportThatReadsBack()
     CANinterface::Options options;
     options.plugin = QStringLiteral("virtualcan");
     options.interface = CanPeer::interfaceFor(port);
+    options.busTrace = &trace;
     CANinterface link(m_registry, options);
-    link.setBusTrace(&trace);
     CanPeer peer(port);
     QVERIFY(peer.connect());
     link.connectCanBus();
