@@ -1,5 +1,7 @@
 #include "linkstatistics.h"
 
+#include <QCanBusDevice>
+#include <QMetaEnum>
 #include <QVariantList>
 
 #include <cmath>
@@ -157,10 +159,10 @@ const char *LinkStatistics::name(Sent kind)
 
 const char *LinkStatistics::busErrorName(int kind)
 {
-    static const char *const names[busErrorKinds] = {
-        "NoError",      "ReadError",      "WriteError",  "ConnectionError", "ConfigurationError",
-        "UnknownError", "OperationError", "TimeoutError"};
-    return kind >= 0 && kind < busErrorKinds ? names[kind] : "";
+    const char *name = kind >= 0 && kind < busErrorKinds
+                           ? QMetaEnum::fromType<QCanBusDevice::CanBusError>().valueToKey(kind)
+                           : nullptr;
+    return name ? name : "";
 }
 
 QVariantMap LinkStatistics::snapshot() const
