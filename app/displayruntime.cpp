@@ -1,5 +1,6 @@
 #include "displayruntime.h"
 
+#include "backlight.h"
 #include "bustrace.h"
 #include "caninterface.h"
 #include "defines.h"
@@ -7,6 +8,7 @@
 #include "fileio.h"
 #include "heaprelease.h"
 #include "logring.h"
+#include "objectcountlog.h"
 #include "rebootguard.h"
 #include "registryoverrides.h"
 #include "servicereport.h"
@@ -23,9 +25,11 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickWindow>
 #include <QtQml>
 
 #include <cstdio>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcStartup, "display.startup")
 
@@ -51,13 +55,9 @@ static void setApplicationFont()
 // shown. The display's small pictures (icons, switches, the keypad) fill a
 // fraction of that. With 1024 x 512 (2 MB), pictures of 512 pixels and more
 // (the cards, the background) get textures of their own size, and so does a
-// picture that no longer fits in the atlas. An atlas set from outside is
-// left as it is.
+// picture that no longer fits in the atlas.
 static void sizeTextureAtlas()
 {
-    if (qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") ||
-        qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT"))
-        return;
     qputenv("QSG_ATLAS_WIDTH", "1024");
     qputenv("QSG_ATLAS_HEIGHT", "512");
 }
@@ -69,15 +69,33 @@ DisplayRuntime::Options DisplayRuntime::optionsFromEnvironment()
     // A bench runs the link on another plug-in, such as virtualcan.
     options.can.plugin = qEnvironmentVariable("DISPLAY_CAN_PLUGIN", options.can.plugin);
     options.can.interface = qEnvironmentVariable("DISPLAY_CAN_INTERFACE", options.can.interface);
-    if (rebootSuppressed()) {
-        options.system.rebootDisabled = true;
-        options.update.rebootDisabled = true;
-    }
+    options.restart.disabled = rebootSuppressed();
+
+    options.notifier.socket = qEnvironmentVariable("NOTIFY_SOCKET");
+    bool watchdogOurs = true;
+    if (qEnvironmentVariableIsSet("WATCHDOG_PID"))
+        watchdogOurs = qEnvironmentVariable("WATCHDOG_PID").toLongLong() == ::getpid();
+    bool ok = false;
+    const qulonglong usec = qEnvironmentVariable("WATCHDOG_USEC").toULongLong(&ok);
+    if (watchdogOurs && ok && usec > 0)
+        options.notifier.watchdog = std::chrono::microseconds(usec);
+
+    // A variable set for measuring wins over the display's own tuning.
+    options.heapRelease.limitArenas = qEnvironmentVariableIsEmpty("MALLOC_ARENA_MAX");
+    options.heapRelease.fixMmapThreshold = qEnvironmentVariableIsEmpty("MALLOC_MMAP_THRESHOLD_");
+    options.sizeTextureAtlas = !qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") &&
+                               !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT");
+
+    ok = false;
+    const int interval = qEnvironmentVariableIntValue("DISPLAY_OBJECT_COUNT_INTERVAL", &ok);
+    options.objectCountInterval = ok && interval > 0 ? interval : 0;
     return options;
 }
 
 DisplayRuntime::DisplayRuntime(const Options &options)
+    : m_objectCountInterval(options.objectCountInterval)
 {
+    m_notifier = std::make_unique<SystemdNotifier>(options.notifier);
     // Kept from the start for the service report (main() installs it even
     // earlier; a second call changes nothing).
     LogRing::install();
@@ -86,7 +104,8 @@ DisplayRuntime::DisplayRuntime(const Options &options)
     m_trans = std::make_unique<Trans>(options.trans);
 
     setApplicationFont();
-    sizeTextureAtlas();
+    if (options.sizeTextureAtlas)
+        sizeTextureAtlas();
     if (options.startMixer) {
         // The program with its argument list, no shell; the outcome is not awaited.
         QProcess mixer;
@@ -102,12 +121,21 @@ DisplayRuntime::DisplayRuntime(const Options &options)
 
     // Reads every identifier through the registry; connects in its own step below.
     // The ring is allocated in full here, before the bus is opened.
-    m_busTrace = std::make_unique<BusTrace>(*m_defines);
-    m_canInterface = std::make_unique<CANinterface>(*m_defines, options.can);
-    m_canInterface->setBusTrace(m_busTrace.get());
+    m_busTrace = std::make_unique<BusTrace>(*m_defines, options.busTrace);
+    CANinterface::Options can = options.can;
+    can.busTrace = m_busTrace.get();
+    if (!can.backlight) {
+        // The controller dims the backlight through the system services' writer.
+        can.backlight = [backlight = Backlight(options.system.backlightPath)](int brightness) {
+            return backlight.write(brightness);
+        };
+    }
+    m_canInterface = std::make_unique<CANinterface>(*m_defines, can);
 
     m_errorDescription = std::make_unique<ErrorFileReader>(options.errorDescription);
-    m_sysCommand = std::make_unique<SystemCommand>(options.system);
+    SystemCommand::Options system = options.system;
+    system.restart = options.restart;
+    m_sysCommand = std::make_unique<SystemCommand>(system);
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     QQmlContext *context = m_engine->rootContext();
@@ -130,15 +158,17 @@ DisplayRuntime::DisplayRuntime(const Options &options)
 
     m_usbStorageHandler = std::make_unique<UsbStorageHandler>(options.stick);
     m_usbStorageMediaFiles = std::make_unique<UsbStorageMediaListModel>(options.mediaFiles);
-    m_usbStorageUpdateFile = std::make_unique<UsbStorageUpdateModel>(options.update);
+    UsbStorageUpdateModel::Options update = options.update;
+    update.restart = options.restart;
+    m_usbStorageUpdateFile = std::make_unique<UsbStorageUpdateModel>(update);
     context->setContextProperty(QStringLiteral("usbStorageMediaFiles"),
                                 m_usbStorageMediaFiles.get());
     context->setContextProperty(QStringLiteral("usbStorageUpdateFile"),
                                 m_usbStorageUpdateFile.get());
     m_serviceReport =
-        std::make_unique<ServiceReport>(*m_busTrace, *m_canInterface, ServiceReport::Options());
+        std::make_unique<ServiceReport>(*m_busTrace, *m_canInterface, options.serviceReport);
     context->setContextProperty(QStringLiteral("serviceReport"), m_serviceReport.get());
-    m_heapRelease = std::make_unique<HeapRelease>();
+    m_heapRelease = std::make_unique<HeapRelease>(options.heapRelease);
     context->setContextProperty(QStringLiteral("heapRelease"), m_heapRelease.get());
     QObject::connect(m_usbStorageHandler.get(), &UsbStorageHandler::serviceStickChanged,
                      m_serviceReport.get(), &ServiceReport::setServiceStick);
@@ -167,5 +197,12 @@ DisplayRuntime::~DisplayRuntime() = default;
 bool DisplayRuntime::load(const QUrl &url)
 {
     m_engine->load(url);
-    return !m_engine->rootObjects().isEmpty();
+    const QList<QObject *> roots = m_engine->rootObjects();
+    if (roots.isEmpty())
+        return false;
+    m_notifier->notifyReadyOnFirstFrame(qobject_cast<QQuickWindow *>(roots.constFirst()));
+    const CANinterface *link = m_canInterface.get();
+    ObjectCountLog::start(*m_engine, m_objectCountInterval,
+                          [link] { return link->statistics().receivedTotal(); });
+    return true;
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "boardrestart.h"
+#include "bustrace.h"
 #include "caninterface.h"
 #include "errorfilereader.h"
+#include "heaprelease.h"
+#include "servicereport.h"
 #include "systemcommand.h"
+#include "systemdnotifier.h"
 #include "trans.h"
 #include "usbstoragehandler.h"
 #include "usbstoragemedialistmodel.h"
@@ -13,10 +18,7 @@
 #include <memory>
 
 class QQmlApplicationEngine;
-class BusTrace;
 class Defines;
-class HeapRelease;
-class ServiceReport;
 class ValueDispatch;
 
 // Creates every backend object in start-up order, publishes them to the UI and
@@ -30,11 +32,27 @@ public:
     // backend gets its own part at construction.
     struct Options
     {
-        bool startMixer = true;    // the detached amixer call
+        bool startMixer = true; // the detached amixer call
+        // The display's own texture atlas; off when QSG_ATLAS_WIDTH or
+        // QSG_ATLAS_HEIGHT is set from outside.
+        bool sizeTextureAtlas = true;
         QString registryOverrides; // DISPLAY_REGISTRY
+        // Silent unless started by systemd with Type=notify.
+        SystemdNotifier::Options notifier;
+        // Allocator tuning (main() applies it before any thread exists) and
+        // the release after the screensaver.
+        HeapRelease::Options heapRelease;
+        // DISPLAY_OBJECT_COUNT_INTERVAL in ms; 0: no object-count log.
+        int objectCountInterval = 0;
+        // The one restart of the board, handed to the system command and the
+        // update alike (it replaces their own restart options); switched off
+        // by DISPLAY_NO_REBOOT=1.
+        BoardRestart::Options restart;
         Trans::Options trans;
         // plug-in and interface from DISPLAY_CAN_PLUGIN, DISPLAY_CAN_INTERFACE
         CANinterface::Options can;
+        BusTrace::Options busTrace;
+        ServiceReport::Options serviceReport;
         ErrorFileReader::Options errorDescription;
         SystemCommand::Options system;
         UsbStorageHandler::Options stick;
@@ -45,11 +63,12 @@ public:
     explicit DisplayRuntime(const Options &options);
     ~DisplayRuntime();
 
-    // The environment is read here, once at start-up. DISPLAY_NO_REBOOT=1
-    // switches the restarts off in the options too; the backends still read
-    // it again at the moment of every restart.
+    // The environment is read here, once at start-up, and nowhere else but
+    // in the restart, which reads DISPLAY_NO_REBOOT again at every restart.
     static Options optionsFromEnvironment();
 
+    // Loads the main window; once it is up, systemd hears READY=1 at its
+    // first frame and the object-count log starts.
     bool load(const QUrl &url = QUrl(QStringLiteral("qrc:/main.qml")));
 
     QQmlApplicationEngine &engine() const { return *m_engine; }
@@ -65,7 +84,9 @@ public:
     ValueDispatch &valueDispatch() const { return *m_valueDispatch; }
 
 private:
+    int m_objectCountInterval = 0;
     // --- creation order: do not reorder ---
+    std::unique_ptr<SystemdNotifier> m_notifier;
     std::unique_ptr<Trans> m_trans;
     std::unique_ptr<Defines> m_defines;
     std::unique_ptr<BusTrace> m_busTrace;

@@ -284,9 +284,9 @@ struct Receivers
 // Decoding alone: frames handed to the link by an in-memory device in bursts.
 double decodeRate(Defines &registry, const Load &load, int frames, BusTrace *trace = nullptr)
 {
-    CANinterface link(registry);
-    link.setBacklightPath(QStringLiteral("/dev/null"));
-    link.setBusTrace(trace);
+    CANinterface::Options options;
+    options.busTrace = trace;
+    CANinterface link(registry, options);
     auto *device = new MemoryCanDevice;
     link.attachDevice(device);
     Receivers receivers;
@@ -315,7 +315,6 @@ double busRate(Defines &registry, Controller &controller, quint16 port, const Lo
     CANinterface::Options options;
     options.plugin = QStringLiteral("virtualcan");
     options.interface = busAddress(port);
-    options.backlightPath = QStringLiteral("/dev/null");
     CANinterface link(registry, options);
     link.connectCanBus();
     Receivers receivers;
@@ -478,7 +477,6 @@ int keepAlive(int seconds, int framesPerSecond)
     const Load page = loads(registry).constLast();
 
     CANinterface link(registry);
-    link.setBacklightPath(QStringLiteral("/dev/null"));
     auto *device = new TimedDevice(port);
     link.attachDevice(device);
     Receivers receivers;

@@ -2,8 +2,7 @@
 
 #include "canframes.h"
 #include "defines.h"
-
-#include <QMetaProperty>
+#include "registrykeys.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,15 +13,6 @@
 
 namespace {
 
-// The variables whose values are codes: the controller sends the valid PINs
-// and service codes so that the PIN pages can compare typed codes locally,
-// and the service-code page sends new codes.
-const char *const secretKeys[] = {
-    "pinPage_menuPinL1_value",       "pinPage_menuPinL2_1_value",   "pinPage_menuPinL2_2_value",
-    "pinPage_menuPinL3_value",       "securelevel_pinL2_1_value",   "securelevel_pinL2_2_value",
-    "securelevel_pinL3_value",       "service_ServiceCodeL1_value", "service_ServiceCodeL2_1_value",
-    "service_ServiceCodeL2_2_value", "service_ServiceCodeL3_value",
-};
 const char *const valueMessageKey = "messageIDvariableValue";
 const char *const enableKey = "busTraceEnable";
 
@@ -64,28 +54,19 @@ void BusTrace::RingDeleter::operator()(Entry *entries) const
     ::munmap(entries, bytes);
 }
 
-BusTrace::BusTrace(const Defines &registry, int capacity, QObject *parent)
+BusTrace::BusTrace(const Defines &registry, QObject *parent)
+    : BusTrace(registry, Options(), parent)
+{ }
+
+BusTrace::BusTrace(const Defines &registry, const Options &options, QObject *parent)
     : QObject(parent)
     , m_registry(registry)
-    , m_capacity(std::max(1, capacity))
+    , m_capacity(std::max(1, options.capacity))
     , m_entries(allocateRing(size_t(m_capacity)), RingDeleter {size_t(m_capacity) * sizeof(Entry)})
+    , m_window(options.window)
+    , m_clock(options.clock)
 {
-    // Follow the registry: the keys are properties of its UI object, each
-    // with its own change signal.
-    QObject *data = registry.qmlData();
-    const QMetaObject *meta = data->metaObject();
-    const int refresh = metaObject()->indexOfMethod("refreshFromRegistry()");
-    QList<const char *> keys = {valueMessageKey, enableKey};
-    for (const char *key : secretKeys)
-        keys << key;
-    for (const char *key : qAsConst(keys)) {
-        const int index = meta->indexOfProperty(key);
-        if (index < 0)
-            continue;
-        const QMetaProperty property = meta->property(index);
-        if (property.hasNotifySignal())
-            connect(data, property.notifySignal(), this, metaObject()->method(refresh));
-    }
+    connect(&registry, &Defines::changed, this, &BusTrace::refreshFromRegistry);
     refreshFromRegistry();
     now();
 }
@@ -94,29 +75,18 @@ BusTrace::~BusTrace() = default;
 
 void BusTrace::refreshFromRegistry()
 {
-    // Read from the UI object: its change signal comes before the backend
-    // tables of the registry are updated.
-    const QObject *data = m_registry.qmlData();
-    const auto read = [data](const char *key, quint32 missing) {
-        const QVariant value = data->property(key);
-        return value.isValid() ? value.toUInt() : missing;
+    const auto read = [this](const QString &key, quint32 missing) {
+        return m_registry.contains(key) ? m_registry.value(key) : missing;
     };
-    m_enabled = read(enableKey, 1) != 0;
-    m_valueMessageId = quint8(read(valueMessageKey, 0));
+    m_enabled = read(QLatin1String(enableKey), 1) != 0;
+    m_valueMessageId = quint8(read(QLatin1String(valueMessageKey), 0));
     m_secret.fill(0);
-    for (const char *key : secretKeys) {
-        const QVariant value = data->property(key);
-        if (!value.isValid())
+    for (const QString &key : codeKeys()) {
+        if (!m_registry.contains(key))
             continue;
-        const quint16 variable = quint16(value.toUInt());
+        const quint16 variable = quint16(m_registry.value(key));
         m_secret[variable >> 6] |= quint64(1) << (variable & 63);
     }
-}
-
-void BusTrace::setClock(Clock clock)
-{
-    m_clock = std::move(clock);
-    now();
 }
 
 void BusTrace::record(const QCanBusFrame &frame, Direction direction)
@@ -166,12 +136,8 @@ void BusTrace::record(const QCanBusFrame &frame, Direction direction)
         const int valueEnd = std::min(length, 7);
         if (valueEnd > 3)
             std::memset(e.data + 3, mark, size_t(valueEnd - 3));
-        if (length == 8 && (sealed || direction == Sent)) {
-            quint8 sum = 0;
-            for (int i = 0; i < 7; ++i)
-                sum = quint8(sum + e.data[i]);
-            e.data[7] = sum;
-        }
+        if (length == 8 && (sealed || direction == Sent))
+            e.data[7] = CanFrames::checksum(e.data, length);
         flags |= MaskedFlag;
     }
     e.flags = flags;

@@ -66,8 +66,15 @@ public:
     // is taken for a plug-in's own time base and replaced by the clock.
     static constexpr qint64 stampTolerance = 2000000;
 
-    explicit BusTrace(const Defines &registry, int capacity = defaultCapacity,
-                      QObject *parent = nullptr);
+    struct Options
+    {
+        int capacity = defaultCapacity; // frames
+        Clock clock;                    // [wallClockMicroseconds]
+        qint64 window = defaultWindow;  // microseconds
+    };
+
+    explicit BusTrace(const Defines &registry, QObject *parent = nullptr);
+    BusTrace(const Defines &registry, const Options &options, QObject *parent = nullptr);
     ~BusTrace() override;
 
     void record(const QCanBusFrame &frame, Direction direction);
@@ -88,10 +95,6 @@ public:
     quint64 recordedCount() const { return m_recorded; }
     qint64 memoryBytes() const { return qint64(m_capacity) * qint64(sizeof(Entry)); }
     const Entry *storage() const { return m_entries.get(); }
-
-    // --- seams ---
-    void setClock(Clock clock);
-    void setWindow(qint64 microseconds) { m_window = microseconds; }
 
     static qint64 wallClockMicroseconds();
 
@@ -121,8 +124,8 @@ private:
     std::unique_ptr<Entry[], RingDeleter> m_entries;
     int m_next = 0;
     quint64 m_recorded = 0;
-    qint64 m_window = defaultWindow;
-    Clock m_clock;
+    const qint64 m_window;
+    const Clock m_clock;
     qint64 m_lastClock = 0;
 
     // Copied from the registry and renewed when it changes, so that the

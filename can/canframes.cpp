@@ -2,11 +2,11 @@
 
 namespace CanFrames {
 
-quint8 checksum(const QByteArray &frame)
+quint8 checksum(const uchar *bytes, int size)
 {
     quint8 sum = 0;
-    for (int i = 0; i < 7 && i < frame.size(); ++i)
-        sum = quint8(sum + quint8(frame.at(i)));
+    for (int i = 0; i < 7 && i < size; ++i)
+        sum = quint8(sum + bytes[i]);
     return sum;
 }
 

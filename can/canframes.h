@@ -11,8 +11,12 @@ namespace CanFrames {
 constexpr int length = 8;
 constexpr quint8 voiceResendId = 72;
 
-// The sum of bytes 0-6, modulo 256.
-quint8 checksum(const QByteArray &frame);
+// The sum of bytes 0-6 (as many as there are), modulo 256.
+quint8 checksum(const uchar *bytes, int size);
+inline quint8 checksum(const QByteArray &frame)
+{
+    return checksum(reinterpret_cast<const uchar *>(frame.constData()), frame.size());
+}
 
 QByteArray operationFrame(quint8 messageId, quint8 menu, quint8 index, quint16 variableId,
                           quint16 value);

@@ -9,7 +9,6 @@
 
 #include <QCanBus>
 #include <QCanBusFrame>
-#include <QFile>
 #include <QLoggingCategory>
 
 #include <utility>
@@ -30,6 +29,7 @@ CANinterface::CANinterface(Defines &registry, Options options, QObject *parent)
     , m_keepAliveTimer(this)
     , m_connectionTimeoutTimer(this)
     , m_options(std::move(options))
+    , m_trace(m_options.busTrace)
 {
     if (!m_options.createDevice)
         m_options.createDevice = defaultDeviceFactory;
@@ -37,17 +37,17 @@ CANinterface::CANinterface(Defines &registry, Options options, QObject *parent)
         m_options.clock = &QDateTime::currentMSecsSinceEpoch;
     m_statistics = LinkStatistics(now());
     m_lastMessageId = quint8(lookup(QStringLiteral("messageIDoperation")));
+    refreshReceiveIds();
+    connect(&m_registry, &Defines::changed, this, &CANinterface::refreshReceiveIds);
     m_keepAliveTimer.setInterval(keepAliveInterval);
     m_connectionTimeoutTimer.setInterval(m_options.connectionTimeout);
     m_keepAliveTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_keepAliveTimer, &QTimer::timeout, this, &CANinterface::keepAliveSlot);
     connect(&m_connectionTimeoutTimer, &QTimer::timeout, this,
             &CANinterface::canConnectionTimeoutSlot);
-    m_reconnectTimer.setSingleShot(true);
-    connect(&m_reconnectTimer, &QTimer::timeout, this, &CANinterface::connectStep);
-    m_connectingTimer.setSingleShot(true);
-    m_connectingTimer.setInterval(connectingTimeout);
-    connect(&m_connectingTimer, &QTimer::timeout, this, &CANinterface::connectingTimedOut);
+    connect(&m_connector, &LinkConnector::attemptDue, this, &CANinterface::connectStep);
+    connect(&m_connector, &LinkConnector::connectingTimedOut, this,
+            &CANinterface::connectingTimedOut);
     m_probeTimer.setSingleShot(true);
     m_probeTimer.setInterval(probeInterval);
     connect(&m_probeTimer, &QTimer::timeout, this, &CANinterface::probeSilentLink);
@@ -81,7 +81,7 @@ void CANinterface::dropDevice(Deletion deletion)
     }
     m_keepAliveTimer.stop();
     m_connectionTimeoutTimer.stop();
-    m_connectingTimer.stop();
+    m_connector.stopWatching();
     m_probeTimer.stop();
     m_failedProbes = 0;
     beginOutage();
@@ -100,11 +100,6 @@ void CANinterface::setConnectionTimeout(int milliseconds)
     m_connectionTimeoutTimer.setInterval(milliseconds);
 }
 
-void CANinterface::setBacklightPath(const QString &path)
-{
-    m_options.backlightPath = path;
-}
-
 CANinterface::LinkState CANinterface::linkState() const
 {
     if (!m_canDevice)
@@ -119,7 +114,7 @@ void CANinterface::noteLinkState()
     const LinkState state = linkState();
     if (state != LinkState::Linked)
         m_lastTransmission = -1;
-    m_statistics.recordState(LinkStatistics::State(int(state)), now());
+    m_statistics.recordState(state, now());
 }
 
 void CANinterface::beginOutage()
@@ -137,11 +132,8 @@ quint32 CANinterface::lookup(const QString &key) const
     return m_registry.value(key);
 }
 
-const CANinterface::ReceiveIds &CANinterface::receiveIds()
+void CANinterface::refreshReceiveIds()
 {
-    if (m_ids.revision == m_registry.revision())
-        return m_ids;
-    m_ids.revision = m_registry.revision();
     m_ids.controllerCanId = lookup(QStringLiteral("Basis_ADisplayTFT_CAN_ID"));
     m_ids.audioCanId = lookup(QStringLiteral("Audiomodul_ADisplayTFT_CAN_ID"));
     m_ids.operation = lookup(QStringLiteral("messageIDoperation"));
@@ -156,7 +148,6 @@ const CANinterface::ReceiveIds &CANinterface::receiveIds()
     m_ids.screensaverMenu = lookup(QStringLiteral("screensaverMenu"));
     m_ids.tanningActive = lookup(QStringLiteral("tanning_active"));
     m_ids.tanningEnd = lookup(QStringLiteral("tanning_end"));
-    return m_ids;
 }
 
 // --- connection and supervision ---------------------------------------------
@@ -165,15 +156,14 @@ void CANinterface::connectCanBus()
 {
     m_pluginName = m_options.plugin;
     m_interfaceName = m_options.interface;
-    m_recovering = true;
-    m_reconnectDelay = firstReconnectDelay;
+    m_connector.startRecovering();
     connectStep();
 }
 
 // One connection attempt: a new device from the factory, connected.
 void CANinterface::connectStep()
 {
-    m_reconnectTimer.stop();
+    m_connector.attemptStarted();
     QString errorText;
     QCanBusDevice *device = m_options.createDevice(m_pluginName, m_interfaceName, &errorText);
     if (!device) {
@@ -203,9 +193,7 @@ bool CANinterface::attachDevice(QCanBusDevice *device)
     if (connected) {
         m_keepAliveTimer.start(keepAliveInterval);
         m_connectionTimeoutTimer.start(m_options.connectionTimeout);
-        if (device->state() != QCanBusDevice::ConnectedState)
-            m_connectingTimer.start();
-        m_reconnectDelay = firstReconnectDelay;
+        m_connector.attemptSucceeded(device->state() == QCanBusDevice::ConnectedState);
         m_statistics.recordConnectAttempt(true, now());
         noteLinkState();
         qCInfo(lcCan) << "connected to" << m_pluginName << m_interfaceName;
@@ -225,7 +213,7 @@ bool CANinterface::attachDevice(QCanBusDevice *device)
 void CANinterface::connectionAttemptFailed(const QString &title, const QString &text)
 {
     reportOutage(title, text);
-    scheduleReconnect();
+    m_connector.retryLater();
 }
 
 // The user hears of an outage once, at its first failed attempt; the attempts
@@ -264,17 +252,8 @@ void CANinterface::probeSilentLink()
     qCWarning(lcCan) << "writes still fail after" << m_failedProbes
                      << "probes: opening the device again";
     dropDevice(Deletion::Now);
-    m_reconnectDelay = firstReconnectDelay;
+    m_connector.resetDelay();
     connectStep();
-}
-
-void CANinterface::scheduleReconnect()
-{
-    if (!m_recovering)
-        return;
-    qCDebug(lcCan) << "next connection attempt in" << m_reconnectDelay << "ms";
-    m_reconnectTimer.start(m_reconnectDelay);
-    m_reconnectDelay = qMin(m_reconnectDelay * 2, longestReconnectDelay);
 }
 
 void CANinterface::deviceStateChanged(QCanBusDevice::CanBusDeviceState state)
@@ -282,7 +261,7 @@ void CANinterface::deviceStateChanged(QCanBusDevice::CanBusDeviceState state)
     if (m_connecting)
         return;
     if (state == QCanBusDevice::ConnectedState) {
-        m_connectingTimer.stop();
+        m_connector.stopWatching();
     } else if (state == QCanBusDevice::UnconnectedState) {
         deviceLost(QStringLiteral("device left the connected state"));
     }
@@ -296,7 +275,8 @@ void CANinterface::connectingTimedOut()
     connectionAttemptFailed(
         tr("Error '%1'").arg(m_pluginName),
         tr("Connection error: %1")
-            .arg(QStringLiteral("not connected after %1 ms").arg(connectingTimeout)));
+            .arg(
+                QStringLiteral("not connected after %1 ms").arg(LinkConnector::connectingTimeout)));
 }
 
 // The device went away under a running link (the interface vanished, the bus
@@ -309,8 +289,8 @@ void CANinterface::deviceLost(const QString &reason)
     qCWarning(lcCan).noquote() << "link lost:" << reason;
     // Called from the device's own signal: it is deleted once that returns.
     dropDevice(Deletion::Later);
-    m_reconnectDelay = firstReconnectDelay;
-    scheduleReconnect();
+    m_connector.resetDelay();
+    m_connector.retryLater();
 }
 
 void CANinterface::receiveError(QCanBusDevice::CanBusError error)
@@ -326,7 +306,7 @@ void CANinterface::receiveError(QCanBusDevice::CanBusError error)
         // Silent until the controller is heard again or a probe gets out.
         m_keepAliveTimer.stop();
         noteLinkState();
-        if (m_recovering && !m_probeTimer.isActive())
+        if (m_connector.isRecovering() && !m_probeTimer.isActive())
             m_probeTimer.start();
         break;
     case QCanBusDevice::ConnectionError:
@@ -511,24 +491,17 @@ void CANinterface::decodeOperationMessage(const QByteArray &payload)
         emit serviceModeSignal(QString());
         break;
     }
-    writeBacklight(m.brightness);
+    handOverBacklight(m.brightness);
     emit tanningEndSignal(m.tanningEnd);
     emit canMenuMessage(int(ids.operationMenu), 0, 0, m.language);
 }
 
-void CANinterface::writeBacklight(int brightness)
+void CANinterface::handOverBacklight(int brightness)
 {
     if (brightness == m_lastBacklight)
         return;
-    QFile file(m_options.backlightPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        qCDebug(lcCan).noquote() << QStringLiteral("backlight file: %1 write error: %2")
-                                        .arg(m_options.backlightPath)
-                                        .arg(file.error());
+    if (m_options.backlight && !m_options.backlight(brightness))
         return;
-    }
-    file.write(QByteArray::number(brightness));
-    file.close();
     m_lastBacklight = brightness;
 }
 

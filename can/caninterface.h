@@ -1,6 +1,7 @@
 #pragma once
 
-#include "boardfiles.h"
+#include "linkconnector.h"
+#include "linkstate.h"
 #include "linkstatistics.h"
 #include "valueformatter.h"
 #include "voicetable.h"
@@ -24,29 +25,24 @@ class QCanBusFrame;
 // signal, slot and argument names below are the UI's contract.
 //
 // Every CAN identifier, message identifier, page number and variable
-// identifier is looked up in the registry at each use, so a change made with
-// Defines::setData applies from the next frame on.
+// identifier is looked up in the registry at each use, or kept and renewed on
+// the registry's changed(), so a change made with Defines::setData applies
+// from the next frame on.
 class CANinterface : public QObject
 {
     Q_OBJECT
 
 public:
-    // Offline: no device (demo mode, before the connect step, while the link
-    // waits to try again after a failed attempt or a lost device). Linked: the
-    // keep-alive runs and commands go out. Silent: after a write error, nothing
-    // is sent until the controller is heard again or a probe gets through.
-    enum class LinkState { Offline, Linked, Silent };
-    Q_ENUM(LinkState)
+    // Offline, Linked or Silent (linkstate.h).
+    using LinkState = Link::State;
 
     static constexpr int keepAliveInterval = 250;
     static constexpr int connectionTimeout = 30000;
     // Pause before the next connection attempt after a failed one or a lost
-    // device: doubled with every failed attempt up to the longest.
-    static constexpr int firstReconnectDelay = 500;
-    static constexpr int longestReconnectDelay = 5000;
-    // A device still not connected this long after connecting began counts as
-    // a failed attempt (virtualcan waits forever for a server that is gone).
-    static constexpr int connectingTimeout = 3000;
+    // device, and how long connecting may take (LinkConnector).
+    static constexpr int firstReconnectDelay = LinkConnector::firstDelay;
+    static constexpr int longestReconnectDelay = LinkConnector::longestDelay;
+    static constexpr int connectingTimeout = LinkConnector::connectingTimeout;
     // A Silent link tries one keep-alive a second: the controller waits for
     // the display, so waiting for the controller alone would wait for ever
     // once the interface is back. Writes that still fail after this many
@@ -68,12 +64,16 @@ public:
         QString interface = QStringLiteral("can0");
         // Controller silence before the time-out is reported.
         int connectionTimeout = CANinterface::connectionTimeout;
-        // Brightness file of the backlight.
-        QString backlightPath = Board::backlightBrightness;
+        // The brightness the controller commands, handed to the board's
+        // backlight (start-up wires the system services' writer); false: not
+        // written, tried again with the next message. None: only kept.
+        std::function<bool(int brightness)> backlight;
         // Qt's CAN bus registry.
         DeviceFactory createDevice = defaultDeviceFactory;
         // Wall-clock time in ms since the epoch, for the link statistics.
         std::function<qint64()> clock = &QDateTime::currentMSecsSinceEpoch;
+        // Records every frame received and sent; none: no recording.
+        BusTrace *busTrace = nullptr;
     };
 
     explicit CANinterface(Defines &registry, QObject *parent = nullptr);
@@ -86,16 +86,13 @@ public:
     // each with a new device from the factory, until the link is back.
     void connectCanBus();
 
-    // For tests that change these while the link runs.
+    // For tests that change it while the link runs.
     void setConnectionTimeout(int milliseconds);
-    void setBacklightPath(const QString &path);
     // Takes ownership of an already created device, connects it and starts
     // supervision as the connect step does. Returns false (and discards the
     // device) when it cannot be connected. Without connectCanBus, a device
     // handed in this way is not replaced when it fails.
     bool attachDevice(QCanBusDevice *device);
-    // Records every frame received and sent [none].
-    void setBusTrace(BusTrace *trace) { m_trace = trace; }
 
     LinkState linkState() const;
     QString pluginName() const { return m_pluginName; }
@@ -149,7 +146,7 @@ private:
     void decodeEventlog1(const QByteArray &payload);
     void decodeEventlog2(const QByteArray &payload);
     void emitStatus(const QByteArray &payload, int menuNo, int menuChanged, int securelevel);
-    void writeBacklight(int brightness);
+    void handOverBacklight(int brightness);
     void discardDevice();
     enum class Deletion { Now, Later };
     void dropDevice(Deletion deletion);
@@ -157,7 +154,6 @@ private:
     void connectionAttemptFailed(const QString &title, const QString &text);
     void reportOutage(const QString &title, const QString &text);
     void probeSilentLink();
-    void scheduleReconnect();
     void deviceStateChanged(QCanBusDevice::CanBusDeviceState state);
     void connectingTimedOut();
     void deviceLost(const QString &reason);
@@ -178,7 +174,6 @@ private:
     // made with Defines::setData still applies from the next frame on.
     struct ReceiveIds
     {
-        quint64 revision = ~quint64(0);
         quint32 controllerCanId = 0;
         quint32 audioCanId = 0;
         quint32 operation = 0;
@@ -194,7 +189,8 @@ private:
         quint32 tanningActive = 0;
         quint32 tanningEnd = 0;
     };
-    const ReceiveIds &receiveIds();
+    const ReceiveIds &receiveIds() const { return m_ids; }
+    void refreshReceiveIds();
 
     Defines &m_registry;
     ReceiveIds m_ids;
@@ -213,12 +209,9 @@ private:
     ValueFormatter m_formatter;
     QTimer m_keepAliveTimer;
     QTimer m_connectionTimeoutTimer;
-    QTimer m_reconnectTimer;  // single shot: the next connection attempt
-    QTimer m_connectingTimer; // single shot: a device that never connects
-    QTimer m_probeTimer;      // single shot: the next probe of a Silent link
+    LinkConnector m_connector; // connectCanBus: failures are followed by new attempts
+    QTimer m_probeTimer;       // single shot: the next probe of a Silent link
     int m_failedProbes = 0;
-    int m_reconnectDelay = firstReconnectDelay;
-    bool m_recovering = false;     // set by connectCanBus: failures are followed by new attempts
     bool m_connecting = false;     // inside connectDevice: its errors belong to the attempt
     bool m_outageReported = false; // the user has been told of this outage
     int m_lastBacklight = 100;
@@ -227,5 +220,5 @@ private:
     LinkStatistics m_statistics;
     qint64 m_lastTransmission = -1; // when the last frame went out while Linked
     bool m_keepAliveTick = false;   // the frame being sent is the keep-alive
-    BusTrace *m_trace = nullptr;
+    BusTrace *const m_trace;
 };

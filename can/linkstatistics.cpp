@@ -1,5 +1,7 @@
 #include "linkstatistics.h"
 
+#include <QCanBusDevice>
+#include <QMetaEnum>
 #include <QVariantList>
 
 #include <cmath>
@@ -116,22 +118,25 @@ void LinkStatistics::recordConnectAttempt(bool succeeded, qint64 at)
         ++current->failedAttempts;
 }
 
+// The last entries of a ring that has taken `count` in all, oldest first.
+template<typename T, std::size_t N>
+static QVector<T> lastOf(const std::array<T, N> &ring, quint64 count)
+{
+    QVector<T> list;
+    const quint64 kept = qMin<quint64>(count, N);
+    for (quint64 i = count - kept; i < count; ++i)
+        list.append(ring[std::size_t(i % N)]);
+    return list;
+}
+
 QVector<LinkStatistics::StateChange> LinkStatistics::stateChanges() const
 {
-    QVector<StateChange> list;
-    const quint64 kept = qMin<quint64>(m_stateChangeCount, stateChangeCapacity);
-    for (quint64 i = m_stateChangeCount - kept; i < m_stateChangeCount; ++i)
-        list.append(m_stateChanges[std::size_t(i % stateChangeCapacity)]);
-    return list;
+    return lastOf(m_stateChanges, m_stateChangeCount);
 }
 
 QVector<LinkStatistics::Outage> LinkStatistics::outages() const
 {
-    QVector<Outage> list;
-    const quint64 kept = qMin<quint64>(m_outageCount, outageCapacity);
-    for (quint64 i = m_outageCount - kept; i < m_outageCount; ++i)
-        list.append(m_outages[std::size_t(i % outageCapacity)]);
-    return list;
+    return lastOf(m_outages, m_outageCount);
 }
 
 const char *LinkStatistics::name(Received kind)
@@ -152,25 +157,12 @@ const char *LinkStatistics::name(Sent kind)
     return names[std::size_t(kind)];
 }
 
-const char *LinkStatistics::name(State state)
-{
-    switch (state) {
-    case State::Linked:
-        return "Linked";
-    case State::Silent:
-        return "Silent";
-    case State::Offline:
-        break;
-    }
-    return "Offline";
-}
-
 const char *LinkStatistics::busErrorName(int kind)
 {
-    static const char *const names[busErrorKinds] = {
-        "NoError",      "ReadError",      "WriteError",  "ConnectionError", "ConfigurationError",
-        "UnknownError", "OperationError", "TimeoutError"};
-    return kind >= 0 && kind < busErrorKinds ? names[kind] : "";
+    const char *name = kind >= 0 && kind < busErrorKinds
+                           ? QMetaEnum::fromType<QCanBusDevice::CanBusError>().valueToKey(kind)
+                           : nullptr;
+    return name ? name : "";
 }
 
 QVariantMap LinkStatistics::snapshot() const

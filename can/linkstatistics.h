@@ -1,5 +1,7 @@
 #pragma once
 
+#include "linkstate.h"
+
 #include <QVariantMap>
 #include <QVector>
 #include <QtGlobal>
@@ -44,8 +46,7 @@ public:
         Other,
         Count
     };
-    // The link's states, numbered as CANinterface::LinkState.
-    enum class State : quint8 { Offline, Linked, Silent };
+    using State = Link::State;
     // QCanBusDevice::CanBusError runs from NoError (0) to TimeoutError (7).
     static constexpr int busErrorKinds = 8;
 
@@ -127,7 +128,7 @@ public:
 
     static const char *name(Received kind);
     static const char *name(Sent kind);
-    static const char *name(State state);
+    static const char *name(State state) { return Link::name(state); }
     static const char *busErrorName(int kind);
 
     // Everything above as plain values, for the UI and the service report.

@@ -1,12 +1,14 @@
 #include "valueformatter.h"
 
 #include "defines.h"
+#include "registrykeys.h"
 #include "softwarenames.h"
 #include "voicetable.h"
 
 #include <QCoreApplication>
 #include <QHash>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -59,12 +61,8 @@ const std::vector<KeyRule> &specialKeys()
 {
     static const std::vector<KeyRule> table = [] {
         std::vector<KeyRule> t;
-        add(t, Rule::Code,
-            {"pinPage_menuPinL1_value", "pinPage_menuPinL2_1_value", "pinPage_menuPinL2_2_value",
-             "pinPage_menuPinL3_value", "securelevel_pinL2_1_value", "securelevel_pinL2_2_value",
-             "securelevel_pinL3_value", "service_ServiceCodeL1_value",
-             "service_ServiceCodeL2_1_value", "service_ServiceCodeL2_2_value",
-             "service_ServiceCodeL3_value"});
+        for (const QString &key : codeKeys())
+            t.push_back({key, Rule::Code});
         add(t, Rule::TwoDigits,
             {"dateTime_time_hour", "dateTime_time_minute", "dateTime_date_year",
              "dateTime_date_month", "dateTime_date_day"});
@@ -162,7 +160,17 @@ ValueFormatter::ValueFormatter(const Defines &registry, const VoiceTable &voice,
     : m_registry(registry)
     , m_voice(voice)
     , m_softwareVersion(softwareVersion)
-{ }
+    , m_rules(size_t(1) << 16, unknownRule)
+{
+    m_registryChanged = QObject::connect(&registry, &Defines::changed, [this] {
+        std::fill(m_rules.begin(), m_rules.end(), unknownRule);
+    });
+}
+
+ValueFormatter::~ValueFormatter()
+{
+    QObject::disconnect(m_registryChanged);
+}
 
 namespace {
 
@@ -199,11 +207,6 @@ Rule ValueFormatter::ruleFor(const Defines &registry, quint16 identifier)
 
 ValueFormatter::Rule ValueFormatter::cachedRule(quint16 identifier)
 {
-    // The rules are kept by identifier until the registry changes.
-    if (m_ruleRevision != m_registry.revision()) {
-        m_ruleRevision = m_registry.revision();
-        m_rules.assign(size_t(1) << 16, unknownRule);
-    }
     quint8 &known = m_rules[identifier];
     if (known == unknownRule)
         known = quint8(ruleFor(m_registry, identifier));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QtGlobal>
 
@@ -60,6 +61,9 @@ public:
 
     ValueFormatter(const Defines &registry, const VoiceTable &voice,
                    const QString &softwareVersion);
+    ~ValueFormatter();
+    ValueFormatter(const ValueFormatter &) = delete;
+    ValueFormatter &operator=(const ValueFormatter &) = delete;
 
     // The rule of the first special key whose registry value is the identifier.
     static Rule ruleFor(const Defines &registry, quint16 identifier);
@@ -84,6 +88,8 @@ private:
     QString m_softwareVersion;
     QString m_configCodeFirstHalf = QStringLiteral("000000000000");
     QString m_variantCodeFirstHalf = QStringLiteral("000000000000");
-    std::vector<quint8> m_rules; // by identifier, unknownRule until looked up
-    quint64 m_ruleRevision = ~quint64(0);
+    // By identifier, unknownRule until looked up; forgotten when the
+    // registry changes.
+    std::vector<quint8> m_rules;
+    QMetaObject::Connection m_registryChanged;
 };

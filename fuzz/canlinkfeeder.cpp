@@ -19,7 +19,7 @@ struct Environment
 {
     Environment()
     {
-        // The link logs a line per failed backlight write and per bus error;
+        // The link logs a line per bus error;
         // at fuzzing speed that is noise.
         QLoggingCategory::setFilterRules(
             QStringLiteral("display.can.debug=false\ndisplay.can.info=false"));
@@ -71,7 +71,6 @@ void feed(const uint8_t *data, size_t size)
 {
     Environment &env = environment();
     CANinterface link(*env.registry);
-    link.setBacklightPath(QStringLiteral("/dev/null"));
     auto *device = new MemoryCanDevice;
     device->keepWritten = false;
     link.attachDevice(device);

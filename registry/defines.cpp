@@ -78,5 +78,5 @@ void Defines::track(const QString &key, const QVariant &value)
     const quint32 number = value.toUInt();
     m_values.insert(key, number);
     m_keysByValue[number].append(key);
-    ++m_revision;
+    emit changed();
 }

@@ -25,13 +25,11 @@ public:
     QObject *qmlData() const;
 
     // Backend lookup: the value as an unsigned 32-bit number, 0 for a key
-    // that does not exist. Three classes keep registry values instead of
-    // looking them up for every frame, and renew them when the registry
-    // changes: CANinterface the identifiers it compares every frame with
-    // (receiveIds()) and ValueFormatter the value rule of each identifier,
-    // both when revision() moves; BusTrace its on/off switch, the value
-    // message's identifier and the identifiers of the variables that carry
-    // codes, read from qmlData() on its properties' change signals. So a
+    // that does not exist. A caller that keeps values instead of looking
+    // them up for every frame renews them on changed(): CANinterface the
+    // identifiers it compares every frame with (and the value rules of its
+    // ValueFormatter), BusTrace its on/off switch, the value message's
+    // identifier and the identifiers of the variables that carry codes. So a
     // change made with setData applies from the next frame on.
     quint32 value(const QString &key) const { return m_values.value(key); }
     bool contains(const QString &key) const { return m_values.contains(key); }
@@ -44,12 +42,12 @@ public:
     // find out what a received identifier stands for.
     QStringList keysWithValue(quint32 value) const { return m_keysByValue.value(value); }
 
-    // Moves on with every change of a value. A decoder that keeps looked-up
-    // identifiers between frames refreshes them when this moves, so a change
-    // still applies from the next frame on.
-    quint64 revision() const { return m_revision; }
-
     Q_INVOKABLE void setData(const QString &key, const QVariant &value);
+
+signals:
+    // After every change of a value, once the backend tables above hold it
+    // (the UI object's own change signals come before that).
+    void changed();
 
 private:
     void track(const QString &key, const QVariant &value);
@@ -63,5 +61,4 @@ private:
     // received frame.
     QHash<QString, quint32> m_values;
     QHash<quint32, QStringList> m_keysByValue;
-    quint64 m_revision = 0;
 };

@@ -471,3 +471,21 @@ QVector<RegistryEntry> registryEntries()
 {
     return RegistryBuilder().build();
 }
+
+const QStringList &codeKeys()
+{
+    static const QStringList keys = {
+        QStringLiteral("pinPage_menuPinL1_value"),
+        QStringLiteral("pinPage_menuPinL2_1_value"),
+        QStringLiteral("pinPage_menuPinL2_2_value"),
+        QStringLiteral("pinPage_menuPinL3_value"),
+        QStringLiteral("securelevel_pinL2_1_value"),
+        QStringLiteral("securelevel_pinL2_2_value"),
+        QStringLiteral("securelevel_pinL3_value"),
+        QStringLiteral("service_ServiceCodeL1_value"),
+        QStringLiteral("service_ServiceCodeL2_1_value"),
+        QStringLiteral("service_ServiceCodeL2_2_value"),
+        QStringLiteral("service_ServiceCodeL3_value"),
+    };
+    return keys;
+}

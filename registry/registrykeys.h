@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -13,3 +14,9 @@ struct RegistryEntry
 };
 
 QVector<RegistryEntry> registryEntries();
+
+// The variables whose values are codes: the controller sends the valid PINs
+// and service codes so that the PIN pages can compare typed codes locally, and
+// the service-code page sends new ones. Their values are shown as codes and
+// never leave the display (the bus trace masks them).
+const QStringList &codeKeys();

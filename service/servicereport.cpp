@@ -38,23 +38,12 @@ void ServiceReport::setServiceStick(bool present, const QString &root)
     emit serviceStickChanged();
 }
 
-static QString linkStateName(CANinterface::LinkState state)
-{
-    switch (state) {
-    case CANinterface::LinkState::Linked:
-        return QStringLiteral("linked");
-    case CANinterface::LinkState::Silent:
-        return QStringLiteral("silent");
-    case CANinterface::LinkState::Offline:
-        break;
-    }
-    return QStringLiteral("offline");
-}
-
 QVariantMap ServiceReport::status() const
 {
     QVariantMap map;
-    map.insert(QStringLiteral("linkState"), linkStateName(m_link.linkState()));
+    // The overlay's words are the state's names in lower case.
+    map.insert(QStringLiteral("linkState"),
+               QString::fromLatin1(Link::name(m_link.linkState())).toLower());
     map.insert(QStringLiteral("softwareVersion"), Software::version);
 
     const QStorageInfo card(m_options.sdcardPath);
@@ -139,8 +128,7 @@ void ServiceReport::save()
     content.status = statusText();
     content.logLines = LogRing::lines();
     const QDateTime stamp = m_options.now ? m_options.now() : QDateTime::currentDateTime();
-    ServiceReportWriter writer;
-    writer.failAfterBytes = m_options.failAfterBytes;
+    const ServiceReportWriter writer(m_options.writer);
     const QString root = m_stickRoot;
 
     m_saving = true;

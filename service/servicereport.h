@@ -1,5 +1,7 @@
 #pragma once
 
+#include "servicereportwriter.h"
+
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QObject>
@@ -33,7 +35,7 @@ public:
         QString uptimeFile;                      // "/proc/uptime"
         std::function<QVariantMap()> statistics; // [the link's statisticsSnapshot()]
         std::function<QDateTime()> now;          // the folder's time stamp [local time]
-        qint64 failAfterBytes = -1;              // the writer's failure seam
+        ServiceReportWriter::Options writer;
     };
 
     ServiceReport(BusTrace &trace, CANinterface &link, const Options &options,

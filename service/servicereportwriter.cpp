@@ -1,6 +1,7 @@
 #include "servicereportwriter.h"
 
 #include "mountpoint.h"
+#include "storagelayout.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +39,12 @@ public:
     Fd &operator=(const Fd &) = delete;
     int get() const { return m_fd; }
     bool isValid() const { return m_fd >= 0; }
+    void reset(int fd)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
 
 private:
     int m_fd;
@@ -210,12 +217,16 @@ ServiceReportWriter::Result ServiceReportWriter::write(const QString &stickRoot,
         result.error = errnoText(QStringLiteral("open %1").arg(root));
         return result;
     }
-    Fd brevanto(openFolder(rootFd.get(), "brevanto", rootStat.st_dev, &result.error));
-    if (!brevanto.isValid())
-        return result;
-    Fd service(openFolder(brevanto.get(), "service", rootStat.st_dev, &result.error));
-    if (!service.isValid())
-        return result;
+    // Down to the service folder one step at a time, each on the stick.
+    Fd service(::fcntl(rootFd.get(), F_DUPFD_CLOEXEC, 0));
+    const QStringList steps = Stick::serviceFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &step : steps) {
+        const int next = openFolder(service.get(), QFile::encodeName(step).constData(),
+                                    rootStat.st_dev, &result.error);
+        service.reset(next);
+        if (!service.isValid())
+            return result;
+    }
 
     // Two reports within a second get a number; an earlier attempt's
     // leftovers keep their name.
@@ -244,7 +255,7 @@ ServiceReportWriter::Result ServiceReportWriter::write(const QString &stickRoot,
         return result;
     }
 
-    Budget budget {failAfterBytes};
+    Budget budget {m_options.failAfterBytes};
     QString error;
     bool ok = false;
     {
@@ -315,8 +326,7 @@ ServiceReportWriter::Result ServiceReportWriter::write(const QString &stickRoot,
         return result;
     }
     result.ok = true;
-    result.folder =
-        root + QLatin1Char('/') + QLatin1String(serviceFolder) + QLatin1Char('/') + name;
+    result.folder = root + Stick::serviceFolder + name;
     qCInfo(lcServiceReport).noquote() << "service report saved to" << result.folder;
     return result;
 }

@@ -7,7 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-// Writes one service report onto a stick:
+// Writes one service report onto a stick, into its service folder
+// (Stick::serviceFolder):
 //
 //   <stick>/brevanto/service/<yyyy-MM-dd_HHmmss>/
 //       bus.log      the bus trace in can-utils' "candump -l" line format
@@ -33,9 +34,17 @@ public:
         QStringList logLines;
     };
 
-    // A seam for the tests: writing fails once this many bytes have been
-    // written in all, as on a full or pulled stick. Negative: no limit.
-    qint64 failAfterBytes = -1;
+    struct Options
+    {
+        // Writing fails once this many bytes have been written in all, as on
+        // a full or pulled stick. Negative: no limit.
+        qint64 failAfterBytes = -1;
+    };
+
+    ServiceReportWriter() = default;
+    explicit ServiceReportWriter(const Options &options)
+        : m_options(options)
+    { }
 
     struct Result
     {
@@ -46,7 +55,6 @@ public:
 
     Result write(const QString &stickRoot, const QDateTime &stamp, const Content &content) const;
 
-    static constexpr const char *serviceFolder = "brevanto/service";
     static QString folderName(const QDateTime &stamp);
 
     // One line of candump -l, ending in a newline.
@@ -54,4 +62,7 @@ public:
                                   const QByteArray &interfaceLabel);
     // "can0" from "tcp://127.0.0.1:35468/can0" or "can0".
     static QString interfaceLabel(const QString &interface);
+
+private:
+    Options m_options;
 };

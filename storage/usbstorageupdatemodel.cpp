@@ -1,6 +1,5 @@
 #include "usbstorageupdatemodel.h"
 
-#include "rebootguard.h"
 #include "softwareversion.h"
 #include "storagelayout.h"
 #include "storagedbus.h"
@@ -13,7 +12,6 @@
 #include <QDBusVariant>
 #include <QDir>
 #include <QMap>
-#include <QProcess>
 #include <QRegularExpression>
 
 namespace {
@@ -33,8 +31,7 @@ QDBusMessage raucCall(const QString &member)
 } // namespace
 
 UsbStorageUpdateModel::Options::Options()
-    : rebootProgram(QStringLiteral("/sbin/reboot"))
-    , runningVersion(Software::version)
+    : runningVersion(Software::version)
 { }
 
 UsbStorageUpdateModel::UsbStorageUpdateModel(QObject *parent)
@@ -44,6 +41,7 @@ UsbStorageUpdateModel::UsbStorageUpdateModel(QObject *parent)
 UsbStorageUpdateModel::UsbStorageUpdateModel(const Options &options, QObject *parent)
     : QObject(parent)
     , m_options(options)
+    , m_restart(options.restart)
 {
     StorageDBus::registerTypes();
 }
@@ -315,13 +313,7 @@ void UsbStorageUpdateModel::fail(const QString &error)
 
 void UsbStorageUpdateModel::restartBoard()
 {
-    if (m_options.rebootDisabled || rebootSuppressed()) {
-        qCInfo(lcStorage) << "onFinishedUpdate: DISPLAY_NO_REBOOT=1, not restarting";
-        return;
-    }
-    const int exitCode = QProcess::execute(m_options.rebootProgram, {});
-    qCDebug(lcStorage) << "onFinishedUpdate:" << m_options.rebootProgram << "ended with"
-                       << exitCode;
+    m_restart.restart(lcStorage, "onFinishedUpdate");
 }
 
 QString UsbStorageUpdateModel::timeoutText() const

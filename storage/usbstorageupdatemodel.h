@@ -1,5 +1,7 @@
 #pragma once
 
+#include "boardrestart.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -29,10 +31,7 @@ public:
     struct Options
     {
         Options();
-        QString rebootProgram; // "/sbin/reboot"
-        // A log line instead of the restart. Only adds to the guard:
-        // DISPLAY_NO_REBOOT=1 at the moment of the restart always wins.
-        bool rebootDisabled = false;
+        BoardRestart::Options restart;
         // The running version a bundle is compared with (DISPLAY_VERSION).
         QString runningVersion;
         int replyTimeoutMs = 30000; // for each call to RAUC
@@ -96,6 +95,7 @@ private:
     QString timeoutText() const;
 
     Options m_options;
+    BoardRestart m_restart;
     QString m_stickPath;
     QString m_bundleFileName;
     Attempt m_attempt = Attempt::None;

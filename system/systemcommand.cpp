@@ -1,14 +1,10 @@
 #include "systemcommand.h"
 
-#include "rebootguard.h"
 #include "softwareversion.h"
 #include "systemlogging.h"
 
 #include <QFile>
 #include <QTextStream>
-
-#include <sys/reboot.h>
-#include <unistd.h>
 
 namespace {
 
@@ -25,25 +21,6 @@ QString firstLine(const QString &path)
 
 } // namespace
 
-SystemCommand::RebootAction SystemCommand::guardedReboot(RebootAction machineReboot)
-{
-    return [machineReboot = std::move(machineReboot)] {
-        if (rebootSuppressed()) {
-            qCInfo(lcSystem) << "rebootSystem: DISPLAY_NO_REBOOT=1, not restarting the machine";
-            return;
-        }
-        machineReboot();
-    };
-}
-
-SystemCommand::RebootAction SystemCommand::defaultRebootAction()
-{
-    return guardedReboot([] {
-        ::sync();
-        ::reboot(RB_AUTOBOOT); // returns only when refused; the program goes on
-    });
-}
-
 SystemCommand::SystemCommand(QObject *parent)
     : SystemCommand(Options(), parent)
 { }
@@ -51,36 +28,23 @@ SystemCommand::SystemCommand(QObject *parent)
 SystemCommand::SystemCommand(const Options &options, QObject *parent)
     : QObject(parent)
     , m_options(options)
+    , m_backlight(options.backlightPath)
+    , m_restart(options.restart)
 { }
 
 void SystemCommand::rebootSystem()
 {
-    if (m_options.rebootDisabled) {
-        qCInfo(lcSystem) << "rebootSystem: restart switched off, not restarting the machine";
-        return;
-    }
-    if (m_options.reboot)
-        m_options.reboot();
+    m_restart.restart(lcSystem, "rebootSystem");
 }
 
 void SystemCommand::setBrightness(int value)
 {
-    QFile file(m_options.backlightPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        qCDebug(lcSystem) << "failed to open brightness file";
-        return;
-    }
-    file.write(QByteArray::number(value));
+    m_backlight.write(value);
 }
 
 QString SystemCommand::getBrightness() const
 {
-    const QString line = firstLine(m_options.backlightPath);
-    if (line.isNull()) {
-        qCDebug(lcSystem) << "failed to open brightness file";
-        return QString();
-    }
-    return QString::number(line.trimmed().toInt());
+    return m_backlight.read();
 }
 
 QString SystemCommand::getTemperature() const

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "backlight.h"
 #include "boardfiles.h"
+#include "boardrestart.h"
 
 #include <QObject>
 #include <QString>
-
-#include <functional>
 
 // The board's facilities for the UI: restart, backlight, processor
 // temperature, reading a text file and the program's version. Published to
@@ -16,26 +16,12 @@ class SystemCommand : public QObject
     Q_OBJECT
 
 public:
-    // Restarts the machine; returns only when the restart was refused.
-    using RebootAction = std::function<void()>;
-
     struct Options
     {
         QString backlightPath = Board::backlightBrightness;
         QString thermalPath = Board::thermalTemperature;
-        // The production restart is guarded by DISPLAY_NO_REBOOT at the
-        // moment of the call; a replacement is a test's own stand-in.
-        RebootAction reboot = defaultRebootAction();
-        // A log line instead of any restart; can only add to the guard.
-        bool rebootDisabled = false;
+        BoardRestart::Options restart;
     };
-
-    // The production restart: sync, then reboot(RB_AUTOBOOT), behind
-    // guardedReboot.
-    static RebootAction defaultRebootAction();
-    // Runs machineReboot unless DISPLAY_NO_REBOOT=1 is set at the time of the
-    // call; then it only writes a log line.
-    static RebootAction guardedReboot(RebootAction machineReboot);
 
     explicit SystemCommand(QObject *parent = nullptr);
     explicit SystemCommand(const Options &options, QObject *parent = nullptr);
@@ -49,4 +35,6 @@ public:
 
 private:
     Options m_options;
+    Backlight m_backlight;
+    BoardRestart m_restart;
 };

@@ -1,3 +1,4 @@
+#include "displayruntime.h"
 #include "notifyreceiver.h"
 #include "systemdnotifier.h"
 
@@ -71,7 +72,7 @@ void tst_SystemdNotifier::optionsFromEnvironment()
     setOrUnset("NOTIFY_SOCKET", socket);
     setOrUnset("WATCHDOG_USEC", usec);
     setOrUnset("WATCHDOG_PID", pid == QLatin1String("self") ? QString::number(::getpid()) : pid);
-    const SystemdNotifier::Options options = SystemdNotifier::optionsFromEnvironment();
+    const SystemdNotifier::Options options = DisplayRuntime::optionsFromEnvironment().notifier;
     for (const char *name : {"NOTIFY_SOCKET", "WATCHDOG_USEC", "WATCHDOG_PID"})
         qunsetenv(name);
 

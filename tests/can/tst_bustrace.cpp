@@ -3,6 +3,7 @@
 #include "canframes.h"
 #include "defines.h"
 #include "memorycandevice.h"
+#include "registrykeys.h"
 
 #include <QtTest>
 
@@ -45,9 +46,8 @@ private:
 
 void tst_BusTrace::keepsTheNewestFramesInOrder()
 {
-    BusTrace trace(m_registry, 5);
     qint64 now = 1000;
-    trace.setClock([&now] { return now; });
+    BusTrace trace(m_registry, {5, [&now] { return now; }});
 
     for (int i = 0; i < 3; ++i, now += 10)
         trace.record(frame(65, {4, i}), BusTrace::Received);
@@ -71,11 +71,10 @@ void tst_BusTrace::keepsTheNewestFramesInOrder()
 void tst_BusTrace::keepsOnlyTheLastWindow()
 {
     constexpr qint64 minute = 60 * qint64(1000000);
-    BusTrace trace(m_registry, 100);
-    QCOMPARE(trace.window(), 10 * minute);
     const qint64 epoch = qint64(1765000000) * 1000000;
     qint64 now = epoch;
-    trace.setClock([&now] { return now; });
+    BusTrace trace(m_registry, {100, [&now] { return now; }});
+    QCOMPARE(trace.window(), 10 * minute);
 
     // One frame a minute for 25 minutes.
     for (int m = 0; m < 25; ++m) {
@@ -106,9 +105,8 @@ void tst_BusTrace::keepsOnlyTheLastWindow()
 
 void tst_BusTrace::takesThePlugInsTimeOfReception()
 {
-    BusTrace trace(m_registry, 8);
     const qint64 clock = qint64(1765000000) * 1000000;
-    trace.setClock([clock] { return clock; });
+    BusTrace trace(m_registry, {8, [clock] { return clock; }});
     const auto stamped = [](qint64 microseconds) {
         QCanBusFrame f(65, QByteArray(8, 4));
         f.setTimeStamp(QCanBusFrame::TimeStamp::fromMicroSeconds(microseconds));
@@ -133,18 +131,12 @@ void tst_BusTrace::masksCodes_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("direction");
     QTest::addColumn<bool>("sealed");
-    const char *const keys[] = {
-        "pinPage_menuPinL1_value",       "pinPage_menuPinL2_1_value",
-        "pinPage_menuPinL2_2_value",     "pinPage_menuPinL3_value",
-        "securelevel_pinL2_1_value",     "securelevel_pinL2_2_value",
-        "securelevel_pinL3_value",       "service_ServiceCodeL1_value",
-        "service_ServiceCodeL2_1_value", "service_ServiceCodeL2_2_value",
-        "service_ServiceCodeL3_value",
-    };
-    for (const char *key : keys) {
-        QTest::addRow("%s received", key) << key << int(BusTrace::Received) << false;
-        QTest::addRow("%s received sealed", key) << key << int(BusTrace::Received) << true;
-        QTest::addRow("%s sent", key) << key << int(BusTrace::Sent) << true;
+    for (const QString &name : codeKeys()) {
+        const QByteArray key = name.toLatin1();
+        QTest::addRow("%s received", key.constData()) << name << int(BusTrace::Received) << false;
+        QTest::addRow("%s received sealed", key.constData())
+            << name << int(BusTrace::Received) << true;
+        QTest::addRow("%s sent", key.constData()) << name << int(BusTrace::Sent) << true;
     }
 }
 
@@ -154,7 +146,7 @@ void tst_BusTrace::masksCodes()
     QFETCH(int, direction);
     QFETCH(bool, sealed);
 
-    BusTrace trace(m_registry, 16);
+    BusTrace trace(m_registry, {16, {}});
     const quint16 variable = quint16(m_registry.value(key));
     const quint32 code = 24680;
     QByteArray payload = CanFrames::variableFrame(
@@ -193,7 +185,7 @@ void tst_BusTrace::masksCodesInShortFrames()
 {
     QFETCH(int, length);
 
-    BusTrace trace(m_registry, 16);
+    BusTrace trace(m_registry, {16, {}});
     const quint16 variable = quint16(m_registry.value("service_ServiceCodeL3_value"));
     const QByteArray full = CanFrames::variableFrame(
         quint8(m_registry.value("messageIDvariableValue")), variable, 0x12345678);
@@ -211,7 +203,7 @@ void tst_BusTrace::masksCodesInShortFrames()
 
 void tst_BusTrace::followsTheRegistry()
 {
-    BusTrace trace(m_registry, 16);
+    BusTrace trace(m_registry, {16, {}});
     const QString key = QStringLiteral("pinPage_menuPinL1_value");
     const quint32 old = m_registry.value(key);
     const auto codeFrame = [](quint16 variable) {
@@ -262,9 +254,10 @@ void tst_BusTrace::ringIsResidentFromTheStart()
 
 void tst_BusTrace::linkRecordsBothDirections()
 {
-    BusTrace trace(m_registry, 64);
-    CANinterface link(m_registry);
-    link.setBusTrace(&trace);
+    BusTrace trace(m_registry, {64, {}});
+    CANinterface::Options options;
+    options.busTrace = &trace;
+    CANinterface link(m_registry, options);
     auto *device = new MemoryCanDevice;
     QVERIFY(link.attachDevice(device));
 

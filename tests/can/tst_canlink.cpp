@@ -341,7 +341,6 @@ void tst_CanLink::silentLinkProbesUntilFramesGetOut()
     int created = 0;
     QPointer<MemoryCanDevice> newest;
     CANinterface::Options options;
-    options.backlightPath = m_fixture->backlightFile();
     options.createDevice = [&](const QString &, const QString &, QString *) -> QCanBusDevice * {
         ++created;
         newest = new MemoryCanDevice;
@@ -539,7 +538,6 @@ void tst_CanLink::connectFailsWithoutSocketCan()
     // This machine's kernel has no SocketCAN, so creation or connection of
     // can0 fails; either way one notification naming the plug-in.
     CANinterface::Options options;
-    options.backlightPath = m_fixture->backlightFile();
     CANinterface link(m_registry, options);
     QSignalSpy errors(&link, &CANinterface::errorSignal);
     link.connectCanBus();
@@ -577,7 +575,6 @@ void tst_CanLink::connectFailureIsNamed()
 
     QStringList calls;
     CANinterface::Options options;
-    options.backlightPath = m_fixture->backlightFile();
     options.createDevice = [&](const QString &plugin, const QString &interface,
                                QString *error) -> QCanBusDevice * {
         calls << plugin + QLatin1Char(' ') + interface;
@@ -611,7 +608,6 @@ void tst_CanLink::linkComesUpAfterFailedAttempts()
     int created = 0;
     QPointer<MemoryCanDevice> newest;
     CANinterface::Options options;
-    options.backlightPath = m_fixture->backlightFile();
     options.createDevice = [&](const QString &, const QString &, QString *) -> QCanBusDevice * {
         auto *device = new MemoryCanDevice;
         device->failOpens = created++ < 2 ? 1 : 0;
@@ -655,7 +651,6 @@ void tst_CanLink::lostDeviceIsReplaced()
     int created = 0;
     QPointer<MemoryCanDevice> newest;
     CANinterface::Options options;
-    options.backlightPath = m_fixture->backlightFile();
     options.createDevice = [&](const QString &, const QString &, QString *) -> QCanBusDevice * {
         auto *device = new MemoryCanDevice;
         device->failOpens = created++ > 0 && created <= 1 + failedAttempts ? 1 : 0;
@@ -757,7 +752,6 @@ void tst_CanLink::statisticsFollowOutagesOnTheClock()
     int created = 0;
     QPointer<MemoryCanDevice> newest;
     CANinterface::Options options;
-    options.backlightPath = m_fixture->backlightFile();
     options.clock = [&] { return clock; };
     options.createDevice = [&](const QString &, const QString &, QString *) -> QCanBusDevice * {
         ++created;
@@ -799,7 +793,6 @@ void tst_CanLink::statisticsTimeTheKeepAlive()
     qint64 clock = 0;
     int writes = 0;
     CANinterface::Options options;
-    options.backlightPath = m_fixture->backlightFile();
     options.clock = [&] { return clock; };
     options.createDevice = [&](const QString &, const QString &, QString *) -> QCanBusDevice * {
         auto *device = new MemoryCanDevice;

@@ -220,7 +220,7 @@ void tst_CanMessages::backlight()
 void tst_CanMessages::backlightFileMissing()
 {
     QTemporaryDir dir;
-    m_fixture->link().setBacklightPath(dir.filePath(QStringLiteral("missing/brightness")));
+    m_fixture->setBacklightFile(dir.filePath(QStringLiteral("missing/brightness")));
     QCOMPARE(operation({0, 0, 0, 0, 1, 0}).size(), 10); // decoding goes on
     QCOMPARE(m_fixture->link().lastBacklight(), 100);
 

@@ -75,11 +75,9 @@ void tst_CanRecovery::keepAliveReachesRestartedPeer()
     QVERIFY(first->start()); // holds the bus server of the port
 
     Defines registry;
-    QTemporaryDir dir;
     CANinterface::Options options;
     options.plugin = QStringLiteral("virtualcan");
     options.interface = CanPeer::interfaceFor(busPort);
-    options.backlightPath = dir.filePath(QStringLiteral("brightness"));
     CANinterface link(registry, options);
     QSignalSpy errors(&link, &CANinterface::errorSignal);
     link.connectCanBus();

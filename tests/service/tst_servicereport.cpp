@@ -4,6 +4,7 @@
 #include "defines.h"
 #include "logring.h"
 #include "mountnamespace.h"
+#include "registrykeys.h"
 #include "servicereport.h"
 #include "servicereportwriter.h"
 #include "storagetestmain.h"
@@ -157,9 +158,8 @@ void tst_ServiceReport::savesAReportThatReadsBack()
     CANinterface::Options options;
     options.plugin = QStringLiteral("virtualcan");
     options.interface = CanPeer::interfaceFor(port);
-    options.backlightPath = m_work->filePath(QStringLiteral("brightness"));
+    options.busTrace = &trace;
     CANinterface link(m_registry, options);
-    link.setBusTrace(&trace);
     CanPeer peer(port);
     QVERIFY(peer.connect());
     link.connectCanBus();
@@ -167,27 +167,19 @@ void tst_ServiceReport::savesAReportThatReadsBack()
 
     // The controller sends every code the PIN pages compare, and a plain
     // value; the display sends a new service code.
-    const char *const codeKeys[] = {
-        "pinPage_menuPinL1_value",       "pinPage_menuPinL2_1_value",
-        "pinPage_menuPinL2_2_value",     "pinPage_menuPinL3_value",
-        "securelevel_pinL2_1_value",     "securelevel_pinL2_2_value",
-        "securelevel_pinL3_value",       "service_ServiceCodeL1_value",
-        "service_ServiceCodeL2_1_value", "service_ServiceCodeL2_2_value",
-        "service_ServiceCodeL3_value",
-    };
     QVector<quint32> codes;
     QSignalSpy values(&link, &CANinterface::canVariableValueMessage);
-    for (const char *key : codeKeys) {
+    for (const QString &key : codeKeys()) {
         const quint32 code = 61357 + quint32(codes.size()) * 1111;
         codes << code;
-        const quint32 id = m_registry.value(QLatin1String(key));
+        const quint32 id = m_registry.value(key);
         peer.send(65, CanPeer::bytes({5, int(id >> 8), int(id & 0xff), int(code >> 24),
                                       int(code >> 16 & 0xff), int(code >> 8 & 0xff),
                                       int(code & 0xff), 0}));
     }
     const quint32 volume = m_registry.value(QStringLiteral("audio_volumeTanning_value"));
     peer.send(65, CanPeer::bytes({5, int(volume >> 8), int(volume & 0xff), 0, 0, 0, 17, 0}));
-    QTRY_COMPARE(values.count(), int(std::size(codeKeys)) + 1);
+    QTRY_COMPARE(values.count(), codeKeys().size() + 1);
     const quint32 newCode = 97531;
     codes << newCode;
     link.setServiceCode(m_registry.value(QStringLiteral("service_ServiceCodeL1_value")),
@@ -225,7 +217,7 @@ void tst_ServiceReport::savesAReportThatReadsBack()
     QString error;
     const QVector<Frame> frames = parseBusLog(folder + QStringLiteral("/bus.log"), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QVERIFY(expected.entries.size() > int(std::size(codeKeys)) + 2);
+    QVERIFY(expected.entries.size() > codeKeys().size() + 2);
     QCOMPARE(frames.size(), expected.entries.size());
     const auto asFrame = [](const BusTrace::Entry &e) {
         return Frame {QStringLiteral("%1").arg(e.id, 3, 16, QLatin1Char('0')).toUpper(),
@@ -247,7 +239,7 @@ void tst_ServiceReport::savesAReportThatReadsBack()
             QVERIFY2(f.data.mid(3, 4) != bytes, qPrintable(QString::number(code)));
         }
     }
-    QCOMPARE(masked, int(std::size(codeKeys)) + 1);
+    QCOMPARE(masked, codeKeys().size() + 1);
     for (const QString &name : {QStringLiteral("status.txt"), QStringLiteral("display.log")}) {
         QFile file(folder + QLatin1Char('/') + name);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -309,9 +301,8 @@ void tst_ServiceReport::failedWriteLeavesNoFinishedFolder()
                                            {"display", busBytes + content.status.size() + 5},
                                            {"last", total - 1}};
 
-    ServiceReportWriter writer;
-    writer.failAfterBytes = limits.value(where);
-    const ServiceReportWriter::Result failed = writer.write(stick, stamp, content);
+    const ServiceReportWriter::Result failed =
+        ServiceReportWriter({limits.value(where)}).write(stick, stamp, content);
     QVERIFY(!failed.ok);
     QVERIFY(!failed.error.isEmpty());
     const QDir service(stick + QStringLiteral("/brevanto/service"));
@@ -319,8 +310,8 @@ void tst_ServiceReport::failedWriteLeavesNoFinishedFolder()
         QVERIFY2(name.endsWith(QLatin1String(".partial")), qPrintable(name));
 
     // The same report with room for it: complete, under its own name.
-    writer.failAfterBytes = total;
-    const ServiceReportWriter::Result written = writer.write(stick, stamp, content);
+    const ServiceReportWriter::Result written =
+        ServiceReportWriter({total}).write(stick, stamp, content);
     QVERIFY2(written.ok, qPrintable(written.error));
     QCOMPARE(QFileInfo(written.folder).fileName(), QStringLiteral("2026-12-13_181500"));
     QCOMPARE(QFileInfo(written.folder + QStringLiteral("/bus.log")).size(), busBytes);

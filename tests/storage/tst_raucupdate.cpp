@@ -12,6 +12,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QProcess>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -177,8 +178,8 @@ QString tst_RaucUpdate::stick(const QString &name) const
 std::unique_ptr<UsbStorageUpdateModel> tst_RaucUpdate::makeModel(bool rebootDisabled)
 {
     UsbStorageUpdateModel::Options options;
-    options.rebootProgram = m_reboot->program();
-    options.rebootDisabled = rebootDisabled;
+    options.restart.machine = [program = m_reboot->program()] { QProcess::execute(program, {}); };
+    options.restart.disabled = rebootDisabled;
     return std::make_unique<UsbStorageUpdateModel>(options);
 }
 

@@ -8,6 +8,7 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QProcess>
 #include <QtTest>
 
 #include <memory>
@@ -89,8 +90,8 @@ tst_UsbStorageUpdateModel::makeModel(bool rebootDisabled, const QString &running
                                      int replyTimeoutMs)
 {
     UsbStorageUpdateModel::Options options;
-    options.rebootProgram = m_reboot->program();
-    options.rebootDisabled = rebootDisabled;
+    options.restart.machine = [program = m_reboot->program()] { QProcess::execute(program, {}); };
+    options.restart.disabled = rebootDisabled;
     if (!runningVersion.isEmpty())
         options.runningVersion = runningVersion;
     options.replyTimeoutMs = replyTimeoutMs;

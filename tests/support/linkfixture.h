@@ -16,6 +16,7 @@
 #include "caninterface.h"
 #include "defines.h"
 
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,7 +29,8 @@ public:
     LinkFixture(Defines &registry, quint16 port)
         : registry(registry)
         , m_initial(snapshot(registry))
-        , m_link(registry, options(port, m_dir))
+        , m_backlightFile(m_dir.filePath(QStringLiteral("brightness")))
+        , m_link(registry, options(port, m_backlightFile))
     {
         record();
     }
@@ -44,7 +46,9 @@ public:
     Defines &registry;
     CANinterface &link() { return m_link; }
     QStringList events;
-    QString backlightFile() const { return m_dir.filePath(QStringLiteral("brightness")); }
+    // Where the link's backlight commands are written, as the board's writer would.
+    QString backlightFile() const { return m_backlightFile; }
+    void setBacklightFile(const QString &path) { m_backlightFile = path; }
 
     // Connects the link to the peer's bus and waits for its first keep-alive.
     [[nodiscard]] bool connect(CanPeer &peer)
@@ -80,12 +84,16 @@ public:
     }
 
 private:
-    static CANinterface::Options options(quint16 port, const QTemporaryDir &dir)
+    static CANinterface::Options options(quint16 port, const QString &backlightFile)
     {
         CANinterface::Options options;
         options.plugin = QStringLiteral("virtualcan");
         options.interface = CanPeer::interfaceFor(port);
-        options.backlightPath = dir.filePath(QStringLiteral("brightness"));
+        options.backlight = [&backlightFile](int brightness) {
+            QFile file(backlightFile);
+            return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                   file.write(QByteArray::number(brightness)) > 0;
+        };
         return options;
     }
 
@@ -157,5 +165,6 @@ private:
 
     QVariantHash m_initial;
     QTemporaryDir m_dir;
+    QString m_backlightFile;
     CANinterface m_link;
 };

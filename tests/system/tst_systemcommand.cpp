@@ -32,7 +32,7 @@ private slots:
     void rebootGuard();
 
 private:
-    SystemCommand::Options options(SystemCommand::RebootAction reboot = [] {}) const;
+    SystemCommand::Options options(BoardRestart::Action reboot = [] {}) const;
     void writeFile(const QString &path, const QByteArray &content);
     QByteArray readFile(const QString &path);
 
@@ -45,12 +45,12 @@ void tst_SystemCommand::init()
     QVERIFY(m_dir->isValid());
 }
 
-SystemCommand::Options tst_SystemCommand::options(SystemCommand::RebootAction reboot) const
+SystemCommand::Options tst_SystemCommand::options(BoardRestart::Action reboot) const
 {
     SystemCommand::Options options;
     options.backlightPath = m_dir->filePath(QStringLiteral("brightness"));
     options.thermalPath = m_dir->filePath(QStringLiteral("temp"));
-    options.reboot = std::move(reboot);
+    options.restart.machine = std::move(reboot);
     return options;
 }
 
@@ -187,11 +187,16 @@ void tst_SystemCommand::softwareVersion()
     QCOMPARE(command.getSWversion(), Software::version);
 }
 
+// The guard counts for every restart, a stand-in's too: lifted here, since
+// the action only counts.
 void tst_SystemCommand::rebootRunsTheRebootAction()
 {
+    const QByteArray saved = qgetenv("DISPLAY_NO_REBOOT");
+    qunsetenv("DISPLAY_NO_REBOOT");
     int reboots = 0;
     SystemCommand command(options([&reboots] { ++reboots; }));
     command.rebootSystem();
+    qputenv("DISPLAY_NO_REBOOT", saved.isNull() ? QByteArray("1") : saved);
     QCOMPARE(reboots, 1);
 }
 
@@ -203,7 +208,7 @@ void tst_SystemCommand::rebootDisabledByOptions()
     qunsetenv("DISPLAY_NO_REBOOT");
     int reboots = 0;
     SystemCommand::Options options = this->options([&reboots] { ++reboots; });
-    options.rebootDisabled = true;
+    options.restart.disabled = true;
     SystemCommand command(options);
     LogCapture log("display.system");
     command.rebootSystem();
@@ -237,10 +242,9 @@ void tst_SystemCommand::rebootGuard()
         qputenv("DISPLAY_NO_REBOOT", noReboot);
 
     int machineReboots = 0;
-    const SystemCommand::RebootAction reboot =
-        SystemCommand::guardedReboot([&machineReboots] { ++machineReboots; });
+    SystemCommand command(options([&machineReboots] { ++machineReboots; }));
     LogCapture log("display.system");
-    reboot();
+    command.rebootSystem();
     qputenv("DISPLAY_NO_REBOOT", saved.isNull() ? QByteArray("1") : saved);
 
     QCOMPARE(machineReboots, restarts ? 1 : 0);

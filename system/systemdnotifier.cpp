@@ -56,20 +56,6 @@ SystemdNotifier::~SystemdNotifier()
         ::close(m_fd);
 }
 
-SystemdNotifier::Options SystemdNotifier::optionsFromEnvironment()
-{
-    Options options;
-    options.socket = qEnvironmentVariable("NOTIFY_SOCKET");
-    bool pidOk = true;
-    if (qEnvironmentVariableIsSet("WATCHDOG_PID"))
-        pidOk = qEnvironmentVariable("WATCHDOG_PID").toLongLong() == ::getpid();
-    bool ok = false;
-    const qulonglong usec = qEnvironmentVariable("WATCHDOG_USEC").toULongLong(&ok);
-    if (pidOk && ok && usec > 0)
-        options.watchdog = std::chrono::microseconds(usec);
-    return options;
-}
-
 std::chrono::milliseconds SystemdNotifier::heartbeatInterval() const
 {
     return m_heartbeat.isActive() ? m_heartbeat.intervalAsDuration() : std::chrono::milliseconds(0);

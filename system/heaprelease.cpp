@@ -24,21 +24,23 @@ static qint64 residentKb()
     return ok ? pages * (sysconf(_SC_PAGESIZE) / 1024) : -1;
 }
 
-HeapRelease::HeapRelease(int delayMs, QObject *parent)
+HeapRelease::HeapRelease(const Options &options, QObject *parent)
     : QObject(parent)
 {
     m_delay.setSingleShot(true);
-    m_delay.setInterval(delayMs);
+    m_delay.setInterval(options.delayMs);
     connect(&m_delay, &QTimer::timeout, this, &HeapRelease::release);
 }
 
-void HeapRelease::tuneAllocator()
+void HeapRelease::tuneAllocator(const Options &options)
 {
 #if defined(__GLIBC__)
-    if (qEnvironmentVariableIsEmpty("MALLOC_ARENA_MAX"))
+    if (options.limitArenas)
         mallopt(M_ARENA_MAX, 2);
-    if (qEnvironmentVariableIsEmpty("MALLOC_MMAP_THRESHOLD_"))
+    if (options.fixMmapThreshold)
         mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#else
+    Q_UNUSED(options)
 #endif
 }
 

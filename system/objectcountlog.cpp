@@ -1,7 +1,5 @@
 #include "objectcountlog.h"
 
-#include "caninterface.h"
-
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -55,22 +53,21 @@ HeapFigures heap()
     return figures;
 }
 
-void startFromEnvironment(QQmlApplicationEngine &engine, const CANinterface &link)
+void start(QQmlApplicationEngine &engine, int intervalMs, std::function<quint64()> receivedFrames)
 {
-    bool ok = false;
-    const int interval = qEnvironmentVariableIntValue("DISPLAY_OBJECT_COUNT_INTERVAL", &ok);
-    if (!ok || interval <= 0)
+    if (intervalMs <= 0)
         return;
     auto *timer = new QTimer(&engine);
-    QObject::connect(timer, &QTimer::timeout, &engine, [&engine, &link] {
-        const HeapFigures figures = heap();
-        std::fprintf(stderr, "display.objects: %d received %llu heap %lld free %lld\n",
-                     count(engine),
-                     static_cast<unsigned long long>(link.statistics().receivedTotal()),
-                     figures.inUse, figures.heldFree);
-        std::fflush(stderr);
-    });
-    timer->start(interval);
+    QObject::connect(
+        timer, &QTimer::timeout, &engine, [&engine, receivedFrames = std::move(receivedFrames)] {
+            const HeapFigures figures = heap();
+            const quint64 received = receivedFrames ? receivedFrames() : 0;
+            std::fprintf(stderr, "display.objects: %d received %llu heap %lld free %lld\n",
+                         count(engine), static_cast<unsigned long long>(received), figures.inUse,
+                         figures.heldFree);
+            std::fflush(stderr);
+        });
+    timer->start(intervalMs);
 }
 
 } // namespace ObjectCountLog

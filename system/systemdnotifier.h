@@ -24,16 +24,15 @@ class SystemdNotifier : public QObject
 public:
     struct Options
     {
-        QString socket;                         // NOTIFY_SOCKET; '@' starts an abstract name
-        std::chrono::microseconds watchdog {0}; // WATCHDOG_USEC for this process, 0: none
+        // Start-up fills both in from NOTIFY_SOCKET, WATCHDOG_USEC and
+        // WATCHDOG_PID (the interval is ours only when that names this
+        // process or is absent).
+        QString socket;                         // '@' starts an abstract name
+        std::chrono::microseconds watchdog {0}; // 0: none
     };
 
     explicit SystemdNotifier(const Options &options, QObject *parent = nullptr);
     ~SystemdNotifier() override;
-
-    // NOTIFY_SOCKET, WATCHDOG_USEC and WATCHDOG_PID (the interval is ours
-    // only when that names this process or is absent).
-    static Options optionsFromEnvironment();
 
     bool isActive() const { return m_fd >= 0; }
     std::chrono::milliseconds heartbeatInterval() const;
