@@ -159,7 +159,7 @@ DisplayRuntime::DisplayRuntime(const Options &options)
     m_usbStorageHandler = std::make_unique<UsbStorageHandler>(options.stick);
     m_usbStorageMediaFiles = std::make_unique<UsbStorageMediaListModel>(options.mediaFiles);
     UsbStorageUpdateModel::Options update = options.update;
-    update.restart = options.restart;
+    update.restart.disabled = options.restart.disabled;
     m_usbStorageUpdateFile = std::make_unique<UsbStorageUpdateModel>(update);
     context->setContextProperty(QStringLiteral("usbStorageMediaFiles"),
                                 m_usbStorageMediaFiles.get());

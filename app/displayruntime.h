@@ -44,9 +44,9 @@ public:
         HeapRelease::Options heapRelease;
         // DISPLAY_OBJECT_COUNT_INTERVAL in ms; 0: no object-count log.
         int objectCountInterval = 0;
-        // The one restart of the board, handed to the system command and the
-        // update alike (it replaces their own restart options); switched off
-        // by DISPLAY_NO_REBOOT=1.
+        // Restarts of the board, switched off for both by DISPLAY_NO_REBOOT=1:
+        // the system command's (reboot(2) at once) and the update's (the
+        // orderly /sbin/reboot, so that services stop before the new slot).
         BoardRestart::Options restart;
         Trans::Options trans;
         // plug-in and interface from DISPLAY_CAN_PLUGIN, DISPLAY_CAN_INTERFACE

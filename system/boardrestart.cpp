@@ -2,6 +2,8 @@
 
 #include "rebootguard.h"
 
+#include <QProcess>
+
 #include <sys/reboot.h>
 #include <unistd.h>
 
@@ -21,6 +23,11 @@ bool BoardRestart::restart(Category category, const char *who) const
     if (m_options.machine)
         m_options.machine();
     return true;
+}
+
+void BoardRestart::runRebootProgram()
+{
+    QProcess::execute(QStringLiteral("/sbin/reboot"), {});
 }
 
 void BoardRestart::rebootMachine()

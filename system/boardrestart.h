@@ -6,7 +6,8 @@
 
 // The one restart of the board, asked for by the service menu (SystemCommand)
 // and after an installed update (UsbStorageUpdateModel) alike. The machine's
-// restart is the reboot system call after a sync; it runs only when the
+// restart is the reboot system call after a sync (the update's: the orderly
+// /sbin/reboot, see UsbStorageUpdateModel::Options); it runs only when the
 // options have not switched restarts off and DISPLAY_NO_REBOOT=1 is not set
 // at the moment of the call (rebootguard.h), so a bench on a desk never
 // restarts the desk's machine, even when the variable is set after start-up.
@@ -37,6 +38,9 @@ public:
 
     // sync, then reboot(RB_AUTOBOOT); returns only when refused.
     static void rebootMachine();
+    // Runs /sbin/reboot and waits for it: the init system stops the services
+    // and unmounts before the restart.
+    static void runRebootProgram();
 
 private:
     Options m_options;
