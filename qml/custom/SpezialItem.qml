@@ -42,8 +42,8 @@ SpezialItemForm {
     titleText.text: titel
     infoText.text: holdForPress ? qsTr("Hold for 2 sec to activate") + trans.emptyString : ""
     button.visible: showButton
-    buttonImage.source: button.pressed ? "qrc:///images/Start_Button_an.png"
-                                       : "qrc:///images/Start_Button_aus.png"
+    buttonImage.source: button.pressed ? "qrc:/images/Start_Button_an.png"
+                                       : "qrc:/images/Start_Button_aus.png"
     valueLabel.visible: showText
     button.onPressed: {
         if (!holdForPress)
