@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import QtQuick.Controls 1.4
+import QtQuick.Window 2.15
 import "theme"
 import "stores"
 import "Servicemenu"
@@ -7,7 +7,9 @@ import "Servicemenu"
 // The one window of the display. Every page is created here once and only
 // shown or hidden; the base controller decides which one is visible through
 // its menu messages, except in demo mode where the display switches itself.
-ApplicationWindow {
+// A plain Qt Quick window: it has no tool bars or menus to host, and Qt
+// Quick Controls 1's ApplicationWindow would load Qt Widgets for nothing.
+Window {
     id: appID
 
     // Shared state every page reads and writes.
