@@ -32,7 +32,8 @@ Window {
     property int languageInterval: 10
     property int secureRequestInterval: 1000
 
-    readonly property bool demoMode: definesData.demoMode !== 0
+    // Read from the link store, the one place that reads the registry switch.
+    readonly property bool demoMode: LinkStore.demoMode
 
     signal switchVideoMenuSignal()
     // Emitted after the window has applied a menu message, so that pages
