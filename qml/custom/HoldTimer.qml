@@ -14,6 +14,11 @@ Timer {
     // service icon end theirs only on release.
     property bool endsOnSlideOff: true
 
+    // What a 2-second hold button says under itself, in one wording for every
+    // control (the settings catalogue's text).
+    readonly property string hint: qsTranslate("SettingsCatalogue", "Hold for 2 sec to activate")
+                                   + trans.emptyString
+
     signal held()
 
     objectName: "holdTimer"

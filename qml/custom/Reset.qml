@@ -19,13 +19,15 @@ ResetForm {
     }
 
     titleText.text: titel
-    infoText.text: qsTr("Hold for 2 sec to activate") + trans.emptyString
+    infoText.text: hold.hint
     button.visible: buttonCANID !== 0
     button.enabled: buttonCANID !== 0
     buttonImage.source: button.pressed ? "qrc:/images/Reset_Button_an.png"
                                        : "qrc:/images/Reset_Button_aus.png"
 
     HoldTimer {
+        id: hold
+
         area: root.button
         onHeld: {
             if (!LinkStore.touch(root.buttonCANID))
