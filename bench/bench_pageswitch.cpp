@@ -12,9 +12,12 @@
 // virtualcan bus (port 40250), driven by the shared UI test harness. Each
 // switch is split into the bus (frame written to the link's signal), the
 // window's handling (signal to page shown) and the rendering (page shown to
-// frame swapped). Baseline in the same run, in alternating blocks of
+// frame swapped). Baselines in the same run, in alternating blocks of
 // switches: a minimal Qt Quick window that hides one full-screen rectangle
-// and shows another, the floor of this machine's render loop.
+// and shows another, the floor of this machine's render loop; and the same
+// window whose two pages each show a full-screen picture of the display's
+// size (the service pages' background), what drawing such a page costs
+// whatever else a page holds. The goal is taken against the second.
 
 #include "uiharness.h"
 
@@ -132,13 +135,21 @@ private:
 class Baseline
 {
 public:
+    // Two full-screen pages: flat rectangles, or the display's background
+    // picture (from its resources, linked into this program).
+    explicit Baseline(bool pictures)
+        : m_pictures(pictures)
+    { }
+
     bool start()
     {
         QQmlComponent component(&m_engine);
+        const QByteArray page = m_pictures ? "Image { anchors.fill: parent; smooth: false;"
+                                             " source: 'qrc:/images/operation/background.png' }"
+                                           : "Rectangle { anchors.fill: parent; color: 'white' }";
         component.setData("import QtQuick 2.15\nimport QtQuick.Window 2.15\n"
-                          "Window { width: 1280; height: 800; visible: true; color: 'black';"
-                          " Rectangle { anchors.fill: parent; color: 'white' }"
-                          " Rectangle { anchors.fill: parent; color: 'grey'; visible: false } }",
+                          "Window { width: 1280; height: 800; visible: true; color: 'black'; " +
+                              page + " " + page + " }",
                           QUrl());
         m_root.reset(component.create());
         m_window = qobject_cast<QQuickWindow *>(m_root.get());
@@ -147,6 +158,7 @@ public:
         m_pages = m_window->contentItem()->childItems();
         if (m_pages.size() != 2)
             return false;
+        m_pages.at(1)->setVisible(false);
         m_clock = std::make_unique<FrameClock>(m_window);
         QTest::qWait(100);
         return true;
@@ -169,6 +181,7 @@ public:
     }
 
 private:
+    bool m_pictures;
     QQmlEngine m_engine;
     std::unique_ptr<QObject> m_root;
     QQuickWindow *m_window = nullptr;
@@ -263,19 +276,21 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     const int switches = argc > 1 ? std::max(1, atoi(argv[1])) : defaultSwitches;
 
-    Baseline baseline;
+    Baseline baseline(false);
+    Baseline pictureBaseline(true);
     Display display;
-    if (!baseline.start() || !display.start()) {
+    if (!baseline.start() || !pictureBaseline.start() || !display.start()) {
         std::fprintf(stderr, "bench_pageswitch: no window\n");
         return 1;
     }
     // Alternating blocks, so a slow moment of the machine hits both alike.
-    QVector<double> baselineMs, baselineSync;
+    QVector<double> baselineMs, baselineSync, pictureMs, pictureSync;
     DisplayFigures f;
     const int block = std::max(1, std::min(switches, blockSize));
     for (int done = 0; done < switches; done += block) {
         const int n = std::min(block, switches - done);
-        if (!baseline.measure(n, baselineMs, baselineSync) || !display.measure(n, f)) {
+        if (!baseline.measure(n, baselineMs, baselineSync) ||
+            !pictureBaseline.measure(n, pictureMs, pictureSync) || !display.measure(n, f)) {
             std::fprintf(stderr, "bench_pageswitch: no measurement\n");
             return 1;
         }
@@ -290,9 +305,13 @@ int main(int argc, char *argv[])
     print("display's part: message received -> frame", f.ownPart);
     print("baseline: minimal window, page switch -> frame", baselineMs);
     print("  of which change -> scene synchronised", baselineSync);
-    const double ratio = median(f.ownPart) / std::max(0.001, median(baselineMs));
-    std::printf("  goal: display's part at most %.1f x the baseline: %.2f x -> %s\n", ratioGoal,
-                ratio, ratio <= ratioGoal ? "met" : "NOT met");
+    print("baseline: full-screen pictures, switch -> frame", pictureMs);
+    print("  of which change -> scene synchronised", pictureSync);
+    const double flatRatio = median(f.ownPart) / std::max(0.001, median(baselineMs));
+    const double ratio = median(f.ownPart) / std::max(0.001, median(pictureMs));
+    std::printf("  display's part against the flat baseline: %.2f x\n", flatRatio);
+    std::printf("  goal: display's part at most %.1f x the picture baseline: %.2f x -> %s\n",
+                ratioGoal, ratio, ratio <= ratioGoal ? "met" : "NOT met");
     return ratio <= ratioGoal ? 0 : 2;
 }
 

@@ -25,7 +25,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 36 * root.dp
         height: width
-        source: "images/spinner.png"
+        source: "qrc:/images/spinner.png"
 
         NumberAnimation on rotation {
             from: 0

@@ -101,7 +101,9 @@ OperationForm {
     }
 
     HoldTimer {
+        objectName: "logoHold"
         area: root.logoArea
+        endsOnSlideOff: false
         onHeld: {
             root.logoHeld = true
             appID.requestPage(definesData.pinMenu, 0)
@@ -123,7 +125,9 @@ OperationForm {
 
     // Held: asks the controller to end service mode.
     HoldTimer {
+        objectName: "serviceModeHold"
         area: root.serviceModeArea
+        endsOnSlideOff: false
         onHeld: store.endServiceMode()
     }
 

@@ -34,7 +34,7 @@ Item {
     // times faster.
     Image {
         anchors.fill: parent
-        source: "images/operation/background.png"
+        source: "qrc:/images/operation/background.png"
         smooth: false
     }
 
@@ -94,7 +94,7 @@ Item {
         y: 280
         width: 50
         height: 50
-        source: "images/arrowLeft.png"
+        source: "qrc:/images/arrowLeft.png"
 
         MouseArea {
             id: leftArrow
@@ -108,7 +108,7 @@ Item {
         y: 280
         width: 50
         height: 50
-        source: "images/arrowRight.png"
+        source: "qrc:/images/arrowRight.png"
 
         MouseArea {
             id: rightArrow
@@ -150,7 +150,7 @@ Item {
         y: 8
         width: 245
         height: 53
-        source: "images/logo.png"
+        source: "qrc:/images/logo.png"
         fillMode: Image.PreserveAspectFit
     }
 
@@ -214,7 +214,7 @@ Item {
 
         Image {
             anchors.fill: parent
-            source: "images/Reset_Circle_Arrow.png"
+            source: "qrc:/images/Reset_Circle_Arrow.png"
             fillMode: Image.PreserveAspectFit
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "stores"
 
 // The screensaver page: plays the start playlist in a loop while the bed
 // waits, or the end playlist once after a tanning, and hands back to the
@@ -39,7 +40,7 @@ ScreensaverFormular {
 
     function leaveScreensaver() {
         restartTimeout()
-        if (definesData.demoMode !== 0)
+        if (LinkStore.demoMode)
             appID.switchView(definesData.operationMenu)
         else
             appID.requestPage(definesData.operationMenu, definesData.operationIndex)
@@ -150,7 +151,7 @@ ScreensaverFormular {
             if (definesData.screensaverEnable === 0)
                 return
 
-            if (definesData.demoMode !== 0) {
+            if (LinkStore.demoMode) {
                 if (!root.visible)
                     appID.switchView(root.pageNumber)
             } else if (root.endOfTanning) {

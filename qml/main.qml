@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import QtQuick.Controls 1.4
+import QtQuick.Window 2.15
 import "theme"
 import "stores"
 import "Servicemenu"
@@ -7,7 +7,9 @@ import "Servicemenu"
 // The one window of the display. Every page is created here once and only
 // shown or hidden; the base controller decides which one is visible through
 // its menu messages, except in demo mode where the display switches itself.
-ApplicationWindow {
+// A plain Qt Quick window: it has no tool bars or menus to host, and Qt
+// Quick Controls 1's ApplicationWindow would load Qt Widgets for nothing.
+Window {
     id: appID
 
     // Shared state every page reads and writes.
@@ -30,7 +32,8 @@ ApplicationWindow {
     property int languageInterval: 10
     property int secureRequestInterval: 1000
 
-    readonly property bool demoMode: definesData.demoMode !== 0
+    // Read from the link store, the one place that reads the registry switch.
+    readonly property bool demoMode: LinkStore.demoMode
 
     signal switchVideoMenuSignal()
     // Emitted after the window has applied a menu message, so that pages

@@ -35,56 +35,70 @@ bool ValueDispatch::watch(int variableId, QObject *target, const QString &name)
                                    << "- it has no property or function" << name;
         return false;
     }
-    m_watchers[variableId].append(watcher);
+    Entry &entry = m_entries[variableId];
+    entry.watchers.append(watcher);
+    if (entry.received) {
+        // A copy: the watcher may register others while it takes the value,
+        // which can move the entry.
+        const QString value = entry.value;
+        deliver(watcher, variableId, value);
+    }
     return true;
 }
 
 void ValueDispatch::forget(QObject *target)
 {
-    for (auto it = m_watchers.begin(); it != m_watchers.end();) {
-        QVector<Watcher> &list = it.value();
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        QVector<Watcher> &list = it.value().watchers;
         list.erase(std::remove_if(list.begin(), list.end(),
                                   [target](const Watcher &w) {
                                       return w.target.isNull() || w.target == target;
                                   }),
                    list.end());
-        it = list.isEmpty() ? m_watchers.erase(it) : std::next(it);
+        // The latest value stays for whoever registers next.
+        it = list.isEmpty() && !it.value().received ? m_entries.erase(it) : std::next(it);
     }
 }
 
 int ValueDispatch::watcherCount() const
 {
     int count = 0;
-    for (const QVector<Watcher> &list : m_watchers)
-        count += list.size();
+    for (const Entry &entry : m_entries)
+        count += entry.watchers.size();
     return count;
 }
 
 void ValueDispatch::dispatch(int variableId, const QString &value)
 {
-    const auto found = m_watchers.constFind(variableId);
-    if (found == m_watchers.constEnd())
+    Entry &entry = m_entries[variableId];
+    entry.value = value;
+    entry.received = true;
+    if (entry.watchers.isEmpty())
         return;
     // A shared copy: a watcher may register or forget others while it is
     // handed the value (a page that builds its controls).
-    const QVector<Watcher> list = found.value();
-    for (const Watcher &w : list) {
-        QObject *target = w.target.data();
-        if (!target)
-            continue;
-        const QMetaObject *meta = target->metaObject();
-        if (w.property >= 0) {
-            meta->property(w.property).write(target, value);
-            continue;
-        }
-        const QMetaMethod method = meta->method(w.method);
-        const QVariant arguments[2] = {value, variableId};
-        if (method.parameterCount() == 2)
-            method.invoke(target, Qt::DirectConnection, Q_ARG(QVariant, arguments[0]),
-                          Q_ARG(QVariant, arguments[1]));
-        else if (method.parameterCount() == 1)
-            method.invoke(target, Qt::DirectConnection, Q_ARG(QVariant, arguments[0]));
-        else
-            method.invoke(target, Qt::DirectConnection);
+    const QVector<Watcher> list = entry.watchers;
+    for (const Watcher &w : list)
+        deliver(w, variableId, value);
+}
+
+void ValueDispatch::deliver(const Watcher &watcher, int variableId, const QString &value)
+{
+    QObject *target = watcher.target.data();
+    if (!target)
+        return;
+    const QMetaObject *meta = target->metaObject();
+    if (watcher.property >= 0) {
+        meta->property(watcher.property).write(target, value);
+        return;
     }
+    const QMetaMethod method = meta->method(watcher.method);
+    const QVariant arguments[2] = {value, variableId};
+    if (method.parameterCount() == 2)
+        method.invoke(target, Qt::DirectConnection, Q_ARG(QVariant, arguments[0]),
+                      Q_ARG(QVariant, arguments[1]));
+    else if (method.parameterCount() == 1)
+        method.invoke(target, Qt::DirectConnection, Q_ARG(QVariant, arguments[0]));
+    else
+        method.invoke(target, Qt::DirectConnection);
 }

@@ -3,12 +3,18 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QVector>
 
 // Hands each variable value the controller sends to the UI elements that show
 // its identifier, registered from QML (LinkStore.watch). On a busy bus most
 // values belong to pages not on screen; such a value costs one hash lookup
-// here and no JavaScript at all.
+// and one store here and no JavaScript at all.
+//
+// The latest value of every identifier is kept, so an element made after
+// the controller sent its value (a sub-page built on its page's first
+// showing, or anew after a language change) shows it at once when it
+// registers, instead of waiting for the controller to send it again.
 //
 // A watcher names either a property of its target, which is assigned the
 // value, or a function of it, which is called with the value and the
@@ -21,7 +27,8 @@ public:
     explicit ValueDispatch(QObject *parent = nullptr);
 
     // False (with a warning) when the target has no property or function of
-    // that name.
+    // that name. A value already received for the identifier is handed over
+    // before it returns.
     Q_INVOKABLE bool watch(int variableId, QObject *target, const QString &name);
     Q_INVOKABLE void forget(QObject *target);
 
@@ -37,5 +44,13 @@ private:
         int property = -1;
         int method = -1;
     };
-    QHash<int, QVector<Watcher>> m_watchers;
+    struct Entry
+    {
+        QString value;
+        bool received = false;
+        QVector<Watcher> watchers;
+    };
+    static void deliver(const Watcher &watcher, int variableId, const QString &value);
+
+    QHash<int, Entry> m_entries;
 };

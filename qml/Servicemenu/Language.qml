@@ -40,7 +40,7 @@ LanguageForm {
         target: appID
 
         function onMenuMessageApplied(menuNo, menuChanged, canSecurelevel, language) {
-            if (!appID.demoMode)
+            if (!LinkStore.demoMode)
                 root.german = language === 0
         }
     }

@@ -56,7 +56,7 @@ Item {
             anchors.centerIn: parent
             width: 50
             height: 28
-            source: "../images/arrowUp.png"
+            source: "qrc:/images/arrowUp.png"
         }
     }
 
@@ -73,7 +73,7 @@ Item {
             anchors.centerIn: parent
             width: 50
             height: 28
-            source: "../images/arrowDown.png"
+            source: "qrc:/images/arrowDown.png"
         }
     }
 }

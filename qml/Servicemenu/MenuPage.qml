@@ -9,7 +9,7 @@ MenuPageForm {
     visible: false
     storeButton.visible: appID.settingsValueChanged
     backButton.visible: securelevel !== 0
-    demoModeText.visible: appID.demoMode
+    demoModeText.visible: LinkStore.demoMode
     savedText.visible: appID.displaySettingsChangedText
 
     Connections {

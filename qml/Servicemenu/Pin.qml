@@ -156,7 +156,9 @@ PinForm {
 
     // Held: asks the controller for the flash write cycles.
     HoldTimer {
+        objectName: "serviceIconHold"
         area: root.serviceIconArea
+        endsOnSlideOff: false
         interval: root.flashCyclesHoldTime
         onHeld: LinkStore.request(definesData.pinPage_flashWriteCycles_button)
     }

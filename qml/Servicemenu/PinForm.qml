@@ -31,7 +31,7 @@ Item {
         Image {
             anchors.fill: parent
             fillMode: Image.PreserveAspectFit
-            source: "../images/serviceIcon.png"
+            source: "qrc:/images/serviceIcon.png"
         }
     }
 
@@ -91,7 +91,7 @@ Item {
         objectName: "pinAquaSwitch"
         x: 770
         y: 54
-        icon: "../images/aquaIcon.png"
+        icon: "qrc:/images/aquaIcon.png"
     }
 
     PinSwitch {
@@ -100,7 +100,7 @@ Item {
         objectName: "pinAudioSwitch"
         x: 770
         y: 273
-        icon: "../images/audioIcon.png"
+        icon: "qrc:/images/audioIcon.png"
     }
 
     PinSwitch {
@@ -109,6 +109,6 @@ Item {
         objectName: "pinDecoLightSwitch"
         x: 770
         y: 490
-        icon: "../images/decoLightIcon.png"
+        icon: "qrc:/images/decoLightIcon.png"
     }
 }

@@ -33,7 +33,7 @@ Rectangle {
             y: 18
             width: 80
             height: 48
-            source: root.on ? "../images/operation/onSwitch2.png" : "../images/operation/offSwitch2.png"
+            source: root.on ? "qrc:/images/operation/onSwitch2.png" : "qrc:/images/operation/offSwitch2.png"
         }
 
         Text {

@@ -118,7 +118,7 @@ SaveChangesForm {
         onTriggered: {
             if (!root.visible)
                 return
-            if (appID.demoMode)
+            if (LinkStore.demoMode)
                 appID.switchView(definesData.operationMenu)
             else
                 appID.secure_requestPageChange(definesData.operationMenu, 0)

@@ -43,13 +43,13 @@ var lightTimerTitles = [
     QT_TRANSLATE_NOOP("SettingsCatalogue", "Sunday A"),
     QT_TRANSLATE_NOOP("SettingsCatalogue", "Sunday B")]
 
-var resetImages = { inactive: "qrc:///images/Reset_Button_aus.png",
-                    active: "qrc:///images/Reset_Button_an.png" }
-var startImages = { inactive: "qrc:///images/Start_Button_aus.png",
-                    active: "qrc:///images/Start_Button_an.png" }
-var startBlinkImages = { inactive: "qrc:///images/Start_Button_aus.png",
-                         active: "qrc:///images/Start_Button_an.png",
-                         blink: "qrc:///images/Start_Button_blink.png" }
+var resetImages = { inactive: "qrc:/images/Reset_Button_aus.png",
+                    active: "qrc:/images/Reset_Button_an.png" }
+var startImages = { inactive: "qrc:/images/Start_Button_aus.png",
+                    active: "qrc:/images/Start_Button_an.png" }
+var startBlinkImages = { inactive: "qrc:/images/Start_Button_aus.png",
+                         active: "qrc:/images/Start_Button_an.png",
+                         blink: "qrc:/images/Start_Button_blink.png" }
 var holdInfo = QT_TRANSLATE_NOOP("SettingsCatalogue", "Hold for 2 sec to activate")
 
 // Units, each a text of its own so that a translator sees it once.

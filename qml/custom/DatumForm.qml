@@ -49,14 +49,14 @@ Item {
         width: 50
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: -80
-        wheelSource: "../images/Auswahl_Walze_klein.png"
+        wheelSource: "qrc:/images/Auswahl_Walze_klein.png"
     }
 
     UpdownDrum {
         id: monthDrum
         width: 50
         anchors.centerIn: parent
-        wheelSource: "../images/Auswahl_Walze_klein.png"
+        wheelSource: "qrc:/images/Auswahl_Walze_klein.png"
     }
 
     UpdownDrum {
@@ -64,7 +64,7 @@ Item {
         width: 50
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: 80
-        wheelSource: "../images/Auswahl_Walze_klein.png"
+        wheelSource: "qrc:/images/Auswahl_Walze_klein.png"
     }
 
     Repeater {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../stores"
 import "../theme"
 
 // The controller's event log: up to 100 lines of time, date, event code and
@@ -20,7 +21,7 @@ EventlogForm {
         eventModel.clear()
         for (var i = 0; i < laenge; ++i)
             eventModel.append(emptyRow())
-        if (definesData.demoMode !== 0)
+        if (LinkStore.demoMode)
             eventModel.set(0, { col1: "01", col2: "00:00", col3: "01.01.1970", col4: "019", col5: "00:00" })
     }
 
@@ -67,7 +68,7 @@ EventlogForm {
     table.currentIndex: -1
 
     onVisibleChanged: {
-        if (!visible && definesData.demoMode === 0) {
+        if (!visible && !LinkStore.demoMode) {
             empty()
             table.currentIndex = -1
         }

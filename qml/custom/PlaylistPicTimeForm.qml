@@ -54,7 +54,7 @@ Item {
             anchors.centerIn: parent
             width: 50
             height: 50
-            source: "../images/Auswahl_Pfeil_oben.png"
+            source: "qrc:/images/Auswahl_Pfeil_oben.png"
         }
     }
 
@@ -104,7 +104,7 @@ Item {
             anchors.centerIn: parent
             width: 50
             height: 50
-            source: "../images/Auswahl_Pfeil_unten.png"
+            source: "qrc:/images/Auswahl_Pfeil_unten.png"
         }
     }
 }

@@ -21,8 +21,8 @@ Item {
         height: 40
         anchors.verticalCenter: parent.verticalCenter
         fillMode: Image.TileHorizontally
-        source: root.filename.indexOf(".mp4") !== -1 ? "../images/mediaVideo.png"
-                                                     : "../images/mediaImage.png"
+        source: root.filename.indexOf(".mp4") !== -1 ? "qrc:/images/mediaVideo.png"
+                                                     : "qrc:/images/mediaImage.png"
     }
 
     Text {
@@ -51,7 +51,7 @@ Item {
             anchors.centerIn: parent
             width: 50
             height: 28
-            source: "../images/arrowUp.png"
+            source: "qrc:/images/arrowUp.png"
         }
     }
 
@@ -69,7 +69,7 @@ Item {
             anchors.centerIn: parent
             width: 50
             height: 28
-            source: "../images/arrowDown.png"
+            source: "qrc:/images/arrowDown.png"
         }
     }
 }

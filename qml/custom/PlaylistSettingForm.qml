@@ -54,7 +54,7 @@ Item {
             anchors.centerIn: parent
             width: 80
             height: 48
-            source: "../images/operation/onSwitch2.png"
+            source: "qrc:/images/operation/onSwitch2.png"
         }
 
         Image {
@@ -62,7 +62,7 @@ Item {
             anchors.centerIn: parent
             width: 80
             height: 48
-            source: "../images/operation/offSwitch2.png"
+            source: "qrc:/images/operation/offSwitch2.png"
         }
 
         Text {

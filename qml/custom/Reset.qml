@@ -11,27 +11,32 @@ ResetForm {
     property int buttonCANID: 0
     property int valueCANID: 0
     readonly property string valueText: valueLabel.text
-    // The value as the controller sends it.
-    property string shownValue
+
+    // The value as the controller sends it. Until the first one the layout's
+    // placeholder stays, so the box is never empty.
+    function showValue(value) {
+        valueLabel.text = value
+    }
 
     titleText.text: titel
-    valueLabel.text: shownValue
-    infoText.text: qsTr("Hold for 2 sec to activate") + trans.emptyString
+    infoText.text: hold.hint
     button.visible: buttonCANID !== 0
     button.enabled: buttonCANID !== 0
-    buttonImage.source: button.pressed ? "qrc:///images/Reset_Button_an.png"
-                                       : "qrc:///images/Reset_Button_aus.png"
+    buttonImage.source: button.pressed ? "qrc:/images/Reset_Button_an.png"
+                                       : "qrc:/images/Reset_Button_aus.png"
 
     HoldTimer {
+        id: hold
+
         area: root.button
         onHeld: {
             if (!LinkStore.touch(root.buttonCANID))
-                root.shownValue = "0"
+                root.showValue("0")
         }
     }
 
     Component.onCompleted: {
-        LinkStore.watch(valueCANID, root, "shownValue")
+        LinkStore.watch(valueCANID, root, "showValue")
     }
     Component.onDestruction: LinkStore.forget(root)
 }

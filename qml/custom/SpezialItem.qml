@@ -40,10 +40,10 @@ SpezialItemForm {
     }
 
     titleText.text: titel
-    infoText.text: holdForPress ? qsTr("Hold for 2 sec to activate") + trans.emptyString : ""
+    infoText.text: holdForPress ? hold.hint : ""
     button.visible: showButton
-    buttonImage.source: button.pressed ? "qrc:///images/Start_Button_an.png"
-                                       : "qrc:///images/Start_Button_aus.png"
+    buttonImage.source: button.pressed ? "qrc:/images/Start_Button_an.png"
+                                       : "qrc:/images/Start_Button_aus.png"
     valueLabel.visible: showText
     button.onPressed: {
         if (!holdForPress)
@@ -51,6 +51,8 @@ SpezialItemForm {
     }
 
     HoldTimer {
+        id: hold
+
         area: root.button
         active: root.holdForPress
         onHeld: root.run(true)

@@ -52,7 +52,7 @@ Item {
             anchors.centerIn: parent
             width: 80
             height: 48
-            source: "../images/operation/onSwitch2.png"
+            source: "qrc:/images/operation/onSwitch2.png"
         }
 
         Image {
@@ -60,7 +60,7 @@ Item {
             anchors.centerIn: parent
             width: 80
             height: 48
-            source: "../images/operation/offSwitch2.png"
+            source: "qrc:/images/operation/offSwitch2.png"
         }
 
         Text {

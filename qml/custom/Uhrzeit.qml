@@ -37,10 +37,10 @@ UhrzeitForm {
         if (LinkStore.touch(identifier))
             return
         if (hour) {
-            demoMode_hourValue = (demoMode_hourValue + (up ? 1 : 23)) % 24
+            demoMode_hourValue = Format.wrapStep(demoMode_hourValue, up, 0, 23)
             hourValue = Format.twoDigits(demoMode_hourValue)
         } else {
-            demoMode_minuteValue = (demoMode_minuteValue + (up ? 1 : 59)) % 60
+            demoMode_minuteValue = Format.wrapStep(demoMode_minuteValue, up, 0, 59)
             minuteValue = Format.twoDigits(demoMode_minuteValue)
         }
     }

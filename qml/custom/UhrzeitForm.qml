@@ -47,7 +47,7 @@ Item {
         width: 50
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: -50
-        wheelSource: "../images/Auswahl_Walze_klein.png"
+        wheelSource: "qrc:/images/Auswahl_Walze_klein.png"
     }
 
     Text {
@@ -62,7 +62,7 @@ Item {
         width: 50
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: 50
-        wheelSource: "../images/Auswahl_Walze_klein.png"
+        wheelSource: "qrc:/images/Auswahl_Walze_klein.png"
     }
 
     DatumArrow { id: hourUpArea; up: true; offsetX: -50; offsetY: -65 }
@@ -89,7 +89,7 @@ Item {
             anchors.centerIn: parent
             height: parent.height
             fillMode: Image.PreserveAspectFit
-            source: "../images/Reset_Circle_Arrow.png"
+            source: "qrc:/images/Reset_Circle_Arrow.png"
         }
     }
 

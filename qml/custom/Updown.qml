@@ -26,8 +26,7 @@ UpdownForm {
         directionUp = up
         if (LinkStore.touch(up ? upCANID : downCANID))
             return
-        demoMode_value = up ? (demoMode_value >= 99 ? 0 : demoMode_value + 1)
-                            : (demoMode_value <= 0 ? 99 : demoMode_value - 1)
+        demoMode_value = Format.wrapStep(demoMode_value, up, 0, 99)
         shownValue = Format.twoDigits(demoMode_value)
     }
 

@@ -53,7 +53,7 @@ Item {
             anchors.centerIn: parent
             width: 50
             height: 50
-            source: "../images/Auswahl_Pfeil_oben.png"
+            source: "qrc:/images/Auswahl_Pfeil_oben.png"
         }
     }
 
@@ -74,7 +74,7 @@ Item {
             anchors.centerIn: parent
             width: 50
             height: 50
-            source: "../images/Auswahl_Pfeil_unten.png"
+            source: "qrc:/images/Auswahl_Pfeil_unten.png"
         }
     }
 

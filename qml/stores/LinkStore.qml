@@ -18,6 +18,8 @@ import QtQuick 2.15
 QtObject {
     id: root
 
+    // Demonstration mode: the one place that reads the registry's switch;
+    // every document asks here.
     readonly property bool demoMode: definesData.demoMode !== 0
 
     // A touch in demonstration mode: the window marks the change pending.

@@ -20,6 +20,7 @@ private slots:
     void forgottenAndDeletedTargetsGetNothing();
     void watcherMayForgetDuringDispatch();
     void unknownNameIsRefused();
+    void laterWatcherGetsLatestValue();
 
 private:
     std::unique_ptr<QObject> create();
@@ -110,6 +111,33 @@ void tst_ValueDispatch::unknownNameIsRefused()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no property or function"));
     QVERIFY(!m_dispatch->watch(1, o.get(), QStringLiteral("shwn")));
     QCOMPARE(m_dispatch->watcherCount(), 0);
+}
+
+void tst_ValueDispatch::laterWatcherGetsLatestValue()
+{
+    m_dispatch->dispatch(6, QStringLiteral("first"));
+    m_dispatch->dispatch(6, QStringLiteral("second"));
+    m_dispatch->dispatch(8, QStringLiteral("12"));
+
+    auto shown = create();
+    auto called = create();
+    QVERIFY(shown && called);
+    QVERIFY(m_dispatch->watch(6, shown.get(), QStringLiteral("shown")));
+    QVERIFY(m_dispatch->watch(8, shown.get(), QStringLiteral("number")));
+    QVERIFY(m_dispatch->watch(6, called.get(), QStringLiteral("take")));
+    QVERIFY(m_dispatch->watch(9, called.get(), QStringLiteral("take")));
+    QCOMPARE(shown->property("shown").toString(), QStringLiteral("second"));
+    QCOMPARE(shown->property("number").toInt(), 12);
+    // Only what was received: nothing for 9.
+    QCOMPARE(called->property("calls").toStringList(), QStringList {QStringLiteral("6=second")});
+
+    // Forgetting every watcher of an identifier keeps its value for the next.
+    m_dispatch->forget(shown.get());
+    m_dispatch->forget(called.get());
+    auto next = create();
+    QVERIFY(next);
+    QVERIFY(m_dispatch->watch(6, next.get(), QStringLiteral("shown")));
+    QCOMPARE(next->property("shown").toString(), QStringLiteral("second"));
 }
 
 QTEST_GUILESS_MAIN(tst_ValueDispatch)

@@ -6,6 +6,7 @@
 #include "uiharness.h"
 
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace ServicemenuPoints;
@@ -54,8 +55,10 @@ void TestE2eDisplay::cleanupTestCase()
 
 void TestE2eDisplay::technicianEntersTheServiceMenuWithTheBedsCode()
 {
-    // Holding the logo asks the bed for the service-code page.
-    m_ui.hold(120, 30, 2300);
+    // Holding the logo asks the bed for the service-code page (held until
+    // the display's own timer fires, however loaded the machine).
+    QSignalSpy held(m_ui.item("logoHold"), SIGNAL(held()));
+    QVERIFY(m_ui.holdUntil(QPointF(120, 30), QPointF(120, 30), [&] { return !held.isEmpty(); }));
     QVERIFY(m_ui.waitForPage(m_ui.key("pinMenu"), 5000));
     // The bed sent its codes with the page.
     QTRY_COMPARE_WITH_TIMEOUT(m_ui.read("pinContent", "controlPinL1").toString(),

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace ServicemenuPoints;
@@ -90,8 +91,10 @@ void TestE2eSettings::volumeStepFromOperationScreenAndBack()
 {
     m_ui.drain();
 
-    // Holding the logo asks the bed for the service-code page.
-    m_ui.hold(120, 30, 2300);
+    // Holding the logo asks the bed for the service-code page (held until
+    // the display's own timer fires, however loaded the machine).
+    QSignalSpy held(m_ui.item("logoHold"), SIGNAL(held()));
+    QVERIFY(m_ui.holdUntil(QPointF(120, 30), QPointF(120, 30), [&] { return !held.isEmpty(); }));
     QVERIFY(m_ui.expectPageRequest(m_ui.key("pinMenu"), 0));
     QVERIFY(m_ui.waitForPage(m_ui.key("pinMenu"), 5000));
     QTRY_COMPARE_WITH_TIMEOUT(m_ui.read("pinContent", "controlPinL1").toString(),

@@ -91,9 +91,9 @@ Ctl onOff(const QString &area, const QString &titel, const QString &stem, int le
 }
 
 const QString holdInfo = QStringLiteral("Hold for 2 sec to activate");
-const QString startOff = QStringLiteral("qrc:///images/Start_Button_aus.png");
-const QString startOn = QStringLiteral("qrc:///images/Start_Button_an.png");
-const QString startBlink = QStringLiteral("qrc:///images/Start_Button_blink.png");
+const QString startOff = QStringLiteral("qrc:/images/Start_Button_aus.png");
+const QString startOn = QStringLiteral("qrc:/images/Start_Button_an.png");
+const QString startBlink = QStringLiteral("qrc:/images/Start_Button_blink.png");
 
 Ctl button(const QString &area, const QString &titel, const QString &pressed, const QString &value,
            int level, const QString &off, const QString &on, const QString &blink,
@@ -117,8 +117,8 @@ Ctl button(const QString &area, const QString &titel, const QString &pressed, co
 Ctl resetCounter(const QString &stem)
 {
     return button(QStringLiteral("item2_2"), QStringLiteral("Reset"), stem + "_reset_button",
-                  stem + "_reset_value", 1, QStringLiteral("qrc:///images/Reset_Button_aus.png"),
-                  QStringLiteral("qrc:///images/Reset_Button_an.png"), {},
+                  stem + "_reset_value", 1, QStringLiteral("qrc:/images/Reset_Button_aus.png"),
+                  QStringLiteral("qrc:/images/Reset_Button_an.png"), {},
                   QStringLiteral("resetting"));
 }
 

@@ -312,10 +312,23 @@ void tst_Operation::logoHold()
     ui->drain();
 
     ui->tap(120, 30);
-    ui->hold(120, 30, 1500);
     QCOMPARE(pinRequests(), 0);
+    // Released before the hold time: nothing. The time is made long for
+    // this, so a loaded machine cannot stretch the short hold past it.
+    QCOMPARE(ui->read("logoHold", "interval").toInt(), 2000);
+    QVERIFY(ui->write("logoHold", "interval", 600000));
+    ui->hold(120, 30, 300);
+    QVERIFY(!ui->read("logoHold", "running").toBool());
+    QCOMPARE(pinRequests(), 0);
+    QVERIFY(ui->write("logoHold", "interval", 2000));
 
-    ui->hold(120, 30, 2300);
+    // The hold ends only on release: a finger that slid off the logo still
+    // opens the PIN page, after two seconds.
+    QSignalSpy held(ui->item("logoHold"), SIGNAL(held()));
+    qint64 heldMs = 0;
+    QVERIFY(ui->holdUntil(
+        QPointF(120, 30), QPointF(640, 400), [&] { return !held.isEmpty(); }, &heldMs));
+    QVERIFY(heldMs >= 2000);
     QCOMPARE(pinRequests(), 1);
 
     ui->setRegistry("quickMenuEntrance", 1);
@@ -336,10 +349,19 @@ void tst_Operation::serviceModeEnd()
     ui->screenshot(QStringLiteral("operation-service-mode"));
     ui->drain();
 
-    ui->hold(1165, 91, 1500);
+    QCOMPARE(ui->read("serviceModeHold", "interval").toInt(), 2000);
+    QVERIFY(ui->write("serviceModeHold", "interval", 600000));
+    ui->hold(1165, 91, 300);
+    QVERIFY(!ui->read("serviceModeHold", "running").toBool());
     QCOMPARE(operationFrames(), QVector<QByteArray>());
+    QVERIFY(ui->write("serviceModeHold", "interval", 2000));
 
-    ui->hold(1165, 91, 2300);
+    // Held, even with the finger slid off the area, until the two seconds end.
+    QSignalSpy held(ui->item("serviceModeHold"), SIGNAL(held()));
+    qint64 heldMs = 0;
+    QVERIFY(ui->holdUntil(
+        QPointF(1165, 91), QPointF(900, 300), [&] { return !held.isEmpty(); }, &heldMs));
+    QVERIFY(heldMs >= 2000);
     QCOMPARE(operationFrames(),
              QVector<QByteArray> {operationFrame("operation_serviceMode_off", 0)});
 

@@ -219,9 +219,11 @@ void tst_Pin::quickSwitchesFollowTheController()
     QCOMPARE(ui.read("pinContent", "audioSwitchOn").toBool(), true);
     QCOMPARE(ui.read("pinContent", "decoLightSwitchOn").toBool(), false);
 
-    // Holding the service icon asks for the flash write cycles; they are shown
-    // unless the count is 0.
-    ui.hold(pinServiceIcon.x(), pinServiceIcon.y(), 2200);
+    // Holding the service icon asks for the flash write cycles, also when the
+    // finger slid off the icon meanwhile; they are shown unless the count is 0.
+    QSignalSpy held(ui.item("serviceIconHold"), SIGNAL(held()));
+    QVERIFY(ui.holdUntil(pinServiceIcon, pinServiceIcon + QPointF(200, 150),
+                         [&] { return !held.isEmpty(); }));
     QVERIFY(ui.expectInteraction("pinPage_flashWriteCycles_button"));
     QVERIFY(!ui.isShown("flashCyclesText"));
     QVERIFY(ui.sendVariable("pinPage_flashWriteCycles_value", 4711));

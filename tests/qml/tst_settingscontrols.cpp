@@ -233,36 +233,52 @@ void tst_SettingsControls::holds_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("control");
     QTest::addColumn<QPointF>("point");
-    QTest::addColumn<int>("milliseconds");
-    QTest::addColumn<QString>("key"); // empty: nothing may be sent
+    QTest::addColumn<QString>("key"); // empty: released early, nothing may be sent
 
     const QPointF reset = item3_2 + resetButton;
     const QPointF action = item2_2 + actionButton;
     const QPointF clock = item2_1 + clockReset;
-    QTest::newRow("Reset 1.9 s") << "aromaMenu" << 0 << reset << 1900 << "";
-    QTest::newRow("Reset 2 s") << "aromaMenu" << 0 << reset << 2150 << "aroma_reset_button";
-    QTest::newRow("QVDButton 1.9 s") << "bzhMenu" << 1 << action << 1900 << "";
-    QTest::newRow("QVDButton 2 s")
-        << "bzhMenu" << 1 << action << 2150 << "stundenzaehler_tubes_reset_button";
-    QTest::newRow("clock reset 1.9 s") << "timerLightMenu" << 1 << clock << 1900 << "";
-    QTest::newRow("clock reset 2 s")
-        << "timerLightMenu" << 1 << clock << 2150 << "timerDekoLight_monSun_aOn_reset";
+    QTest::newRow("Reset released early") << "aromaMenu" << 0 << "aroma1_2" << reset << "";
+    QTest::newRow("Reset held") << "aromaMenu" << 0 << "aroma1_2" << reset << "aroma_reset_button";
+    QTest::newRow("QVDButton released early") << "bzhMenu" << 1 << "bzh2_2" << action << "";
+    QTest::newRow("QVDButton held")
+        << "bzhMenu" << 1 << "bzh2_2" << action << "stundenzaehler_tubes_reset_button";
+    QTest::newRow("clock reset released early")
+        << "timerLightMenu" << 1 << "timerLight1_1" << clock << "";
+    QTest::newRow("clock reset held")
+        << "timerLightMenu" << 1 << "timerLight1_1" << clock << "timerDekoLight_monSun_aOn_reset";
 }
 
+// Neither case races the test's own wait against the UI's hold timer: a hold
+// released early runs against a hold time made long, and a completed hold
+// lasts until the UI itself says it was held.
 void tst_SettingsControls::holds()
 {
     QFETCH(QString, menu);
     QFETCH(int, position);
+    QFETCH(QString, control);
     QFETCH(QPointF, point);
-    QFETCH(int, milliseconds);
     QFETCH(QString, key);
 
     QVERIFY(show(menu.toLatin1().constData(), position));
-    ui->hold(point.x(), point.y(), milliseconds);
+    const QString timer = control + QStringLiteral("/holdTimer");
+    QCOMPARE(ui->read(timer, "interval").toInt(), 2000);
     QVector<QByteArray> expected;
-    if (!key.isEmpty())
+    if (key.isEmpty()) {
+        QVERIFY(ui->write(timer, "interval", 600000));
+        ui->hold(point.x(), point.y(), 1900);
+        QVERIFY(!ui->read(timer, "running").toBool());
+        QVERIFY(ui->write(timer, "interval", 2000));
+    } else {
+        QSignalSpy held(ui->item(timer), SIGNAL(held()));
+        qint64 heldMs = 0;
+        QVERIFY(ui->holdUntil(
+            point, point, [&] { return !held.isEmpty(); }, &heldMs));
+        QVERIFY(heldMs >= 2000);
         expected.append(ui->variableFrame(ui->key(key.toLatin1().constData())));
+    }
     QCOMPARE(interactions(), expected);
 }
 
@@ -313,13 +329,25 @@ void tst_SettingsControls::specialActions()
     QTRY_VERIFY(ui->read("service10_3", "valueText").toString().endsWith(QStringLiteral(" °C")));
 
     // Touch test: a completed hold asks for the touch-test page; a hold
-    // released well before the two seconds does not (a wide margin, so a
-    // loaded machine that wakes the test late cannot complete it).
+    // released before the hold time does not. For the short hold the time is
+    // made long, so a loaded machine that wakes the test late cannot stretch
+    // the hold the UI sees past it; the completed hold lasts until the UI
+    // itself says it was held.
     const QPointF touchTest = item3_1 + actionButton;
+    const QString timer = QStringLiteral("service10_1/holdTimer");
+    QCOMPARE(ui->read(timer, "interval").toInt(), 2000);
+    QVERIFY(ui->write(timer, "interval", 600000));
     ui->hold(touchTest.x(), touchTest.y(), 1000);
+    QVERIFY(!ui->read(timer, "running").toBool());
     for (const QCanBusFrame &frame : ui->drain())
         QVERIFY(frame.payload() != ui->menuFrame(199, 0));
-    ui->hold(touchTest.x(), touchTest.y(), 2150);
+    QVERIFY(ui->write(timer, "interval", 2000));
+
+    QSignalSpy held(ui->item(timer), SIGNAL(held()));
+    qint64 heldMs = 0;
+    QVERIFY(ui->holdUntil(
+        touchTest, touchTest, [&] { return !held.isEmpty(); }, &heldMs));
+    QVERIFY(heldMs >= 2000);
     QVERIFY(ui->expectPageRequest(199, 0));
 }
 

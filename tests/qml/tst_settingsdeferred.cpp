@@ -1,7 +1,9 @@
 // A settings page builds its sub-pages and quick-view tiles the first time
 // it is shown, not at start-up: until then a language change must not build
-// it, and the first show must build it in the language then current.
+// it, and the first show must build it in the language then current. Values
+// the controller sent before are not lost: the controls show the latest.
 
+#include "settingspoints.h"
 #include "testport.h"
 #include "uiharness.h"
 
@@ -16,7 +18,9 @@ class tst_SettingsDeferred : public QObject
 
 private slots:
     void initTestCase();
+    void settingsPageRightAfterConnect();
     void builtOnFirstShowOnly();
+    void valuesSentBeforeFirstShowAppear();
 
 private:
     QQuickItem *aroma() const
@@ -31,6 +35,21 @@ void tst_SettingsDeferred::initTestCase()
 {
     ui = std::make_unique<UiHarness>(testCanPort());
     QVERIFY(ui->start());
+}
+
+// The controller's first message, as soon as the link is up, names a
+// settings page: it is shown, reported back and operable at once.
+void tst_SettingsDeferred::settingsPageRightAfterConnect()
+{
+    const int audio = ui->key("audioMenu");
+    QVERIFY(ui->sendMenu(audio, 0, 1));
+    QVERIFY(ui->waitForPage(audio));
+    QVERIFY(ui->isShown(QStringLiteral("audioMenu")));
+    // The keep-alive reports the page the controller commanded.
+    QVERIFY(ui->expectFrame(ui->menuFrame(audio, 0)));
+    QTRY_VERIFY(ui->item(QStringLiteral("audio1_1")));
+    ui->tap(SettingsPoints::item3_1.x(), SettingsPoints::item3_1.y());
+    QVERIFY(ui->expectInteraction("audio_mp3internal_switch"));
 }
 
 void tst_SettingsDeferred::builtOnFirstShowOnly()
@@ -58,6 +77,26 @@ void tst_SettingsDeferred::builtOnFirstShowOnly()
     QCOMPARE(ui->read(QStringLiteral("aroma1_2"), "titel").toString(),
              QString::fromUtf8("Aromastatus"));
     QCOMPARE(aroma()->property("currentIndex").toInt(), 0);
+    // No value yet: a Reset shows the layout's placeholder, not an empty box.
+    QCOMPARE(ui->read(QStringLiteral("aroma1_2"), "valueText").toString(), QStringLiteral("Text"));
+    QVERIFY(ui->sendVariable("aroma_reset_value", 40));
+    QCOMPARE(ui->read(QStringLiteral("aroma1_2"), "valueText").toString(), QStringLiteral("40 %"));
+}
+
+void tst_SettingsDeferred::valuesSentBeforeFirstShowAppear()
+{
+    QVERIFY(!ui->item(QStringLiteral("subPage_bzh1")));
+    // Minutes, shown as hours; the total changes twice before anyone looks.
+    QVERIFY(ui->sendVariable("stundenzaehler_total_value", 60));
+    QVERIFY(ui->sendVariable("stundenzaehler_total_value", 1200));
+    QVERIFY(ui->sendVariable("stundenzaehler_tubes_value", 600));
+
+    QVERIFY(ui->sendMenu(ui->key("bzhMenu"), 0, 3));
+    QVERIFY(ui->waitForPage(ui->key("bzhMenu")));
+    QTRY_VERIFY(ui->item(QStringLiteral("bzh1_1")));
+    QTRY_COMPARE(ui->read(QStringLiteral("bzh1_1"), "valueText").toString(), QStringLiteral("20"));
+    // The neighbour sub-page, built with it, too.
+    QTRY_COMPARE(ui->read(QStringLiteral("bzh2_1"), "valueText").toString(), QStringLiteral("10"));
 }
 
 QTEST_MAIN(tst_SettingsDeferred)

@@ -33,6 +33,13 @@ private slots:
 private:
     bool show(const char *menuKey, int position);
     void tapAt(QPointF p) { ui->tap(p.x(), p.y()); }
+    // Holds the control's button until its own hold timer fires, however
+    // late a loaded machine wakes the test.
+    bool holdUntilHeld(const QString &control, QPointF p)
+    {
+        QSignalSpy held(ui->item(control + QStringLiteral("/holdTimer")), SIGNAL(held()));
+        return held.isValid() && ui->holdUntil(p, p, [&] { return !held.isEmpty(); });
+    }
     QString text(const char *control, const char *property) const
     {
         return ui->read(QLatin1String(control), property).toString();
@@ -113,11 +120,17 @@ void tst_SettingsDemo::clockResetUnsetsTheTime()
     QVERIFY(show("timerLightMenu", 1));
     QVERIFY(ui->setWindow("menuSecurelevel", 3));
     const QPointF reset = item2_1 + clockReset;
+    // Released before the hold time (made long, so the machine's load cannot
+    // stretch the hold past it): nothing changes.
+    const QString timer = QStringLiteral("timerLight1_1/holdTimer");
+    QVERIFY(ui->write(timer, "interval", 600000));
     ui->hold(reset.x(), reset.y(), 1900);
+    QVERIFY(!ui->read(timer, "running").toBool());
+    QVERIFY(ui->write(timer, "interval", 2000));
     QTest::qWait(250);
     QCOMPARE(text("timerLight1_1", "hourText"), QStringLiteral("12"));
     QCOMPARE(ui->window("settingsValueChanged").toBool(), false);
-    ui->hold(reset.x(), reset.y(), 2150);
+    QVERIFY(holdUntilHeld(QStringLiteral("timerLight1_1"), reset));
     QTRY_COMPARE(text("timerLight1_1", "hourText"), QStringLiteral("--"));
     QTRY_COMPARE(text("timerLight1_1", "minuteText"), QStringLiteral("--"));
     QCOMPARE(ui->window("settingsValueChanged").toBool(), true);
@@ -151,7 +164,7 @@ void tst_SettingsDemo::switchAndResetAreLocal()
     QCOMPARE(ui->window("settingsValueChanged").toBool(), true);
 
     const QPointF reset = item3_2 + resetButton;
-    ui->hold(reset.x(), reset.y(), 2150);
+    QVERIFY(holdUntilHeld(QStringLiteral("aroma1_2"), reset));
     QCOMPARE(text("aroma1_2", "valueText"), QStringLiteral("0"));
 }
 
@@ -160,7 +173,7 @@ void tst_SettingsDemo::actionButtonBlocksNavigationWhileOn()
     QVERIFY(show("aquaMenu", 1));
     QVERIFY(ui->setWindow("menuSecurelevel", 3));
     const QPointF init = item3_3 + actionButton;
-    ui->hold(init.x(), init.y(), 2150);
+    QVERIFY(holdUntilHeld(QStringLiteral("aqua2_3"), init));
     QCOMPARE(ui->read("aqua2_3", "buttonOn").toBool(), true);
     QCOMPARE(ui->window("blockNavigation").toBool(), true);
     QCOMPARE(ui->window("settingsValueChanged").toBool(), true);
@@ -170,7 +183,7 @@ void tst_SettingsDemo::actionButtonBlocksNavigationWhileOn()
     QTest::qWait(700);
     QCOMPARE(ui->read("aquaSettings", "currentIndex").toInt(), 1);
 
-    ui->hold(init.x(), init.y(), 2150);
+    QVERIFY(holdUntilHeld(QStringLiteral("aqua2_3"), init));
     QCOMPARE(ui->read("aqua2_3", "buttonOn").toBool(), false);
     QCOMPARE(ui->window("blockNavigation").toBool(), false);
 }

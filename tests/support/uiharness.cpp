@@ -202,6 +202,21 @@ void UiHarness::hold(qreal x, qreal y, int milliseconds)
     release(x, y);
 }
 
+bool UiHarness::holdUntil(QPointF at, QPointF slideTo, const std::function<bool()> &done,
+                          qint64 *heldMs, int timeoutMs)
+{
+    QElapsedTimer down;
+    down.start();
+    press(at.x(), at.y());
+    if (slideTo != at)
+        moveTo(slideTo.x(), slideTo.y());
+    const bool reached = QTest::qWaitFor(done, timeoutMs);
+    if (heldMs)
+        *heldMs = down.elapsed();
+    release(slideTo.x(), slideTo.y());
+    return reached;
+}
+
 void UiHarness::press(qreal x, qreal y)
 {
     QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, QPointF(x, y).toPoint());

@@ -79,6 +79,12 @@ public:
     void tap(qreal x, qreal y);
     void doubleTap(qreal x, qreal y);
     void hold(qreal x, qreal y, int milliseconds);
+    // Presses at `at`, slides the finger to `slideTo` and keeps it down until
+    // `done` holds (or timeoutMs passes), then releases; true when done. The
+    // hold the UI sees is then as long as its own timer needs, however late
+    // a loaded machine wakes the test. *heldMs: how long the finger was down.
+    [[nodiscard]] bool holdUntil(QPointF at, QPointF slideTo, const std::function<bool()> &done,
+                                 qint64 *heldMs = nullptr, int timeoutMs = 10000);
     void press(qreal x, qreal y);
     void moveTo(qreal x, qreal y);
     void release(qreal x, qreal y);
