@@ -70,19 +70,21 @@ QVariantMap ServiceReport::status() const
     return map;
 }
 
-static void appendValue(QByteArray &text, const QString &name, const QVariant &value, int depth)
+// One line per value; a map's values follow it indented by step, a list of
+// records (state changes, outages) follows with one line per record.
+static void appendValue(QString &text, const QString &name, const QVariant &value,
+                        const QString &indent, int step)
 {
-    const QByteArray indent(2 * depth, ' ');
-    if (value.canConvert<QVariantMap>() && value.userType() == QMetaType::QVariantMap) {
-        text += indent + name.toUtf8() + ":\n";
+    if (value.userType() == QMetaType::QVariantMap) {
+        text += indent + name + QStringLiteral(":\n");
         const QVariantMap map = value.toMap();
+        const QString inner = indent + QString(step, QLatin1Char(' '));
         for (auto it = map.cbegin(); it != map.cend(); ++it)
-            appendValue(text, it.key(), it.value(), depth + 1);
+            appendValue(text, it.key(), it.value(), inner, step);
         return;
     }
     if (value.userType() == QMetaType::QVariantList) {
-        // A list of records (state changes, outages): one line each.
-        text += indent + name.toUtf8() + ":\n";
+        text += indent + name + QStringLiteral(":\n");
         for (const QVariant &item : value.toList()) {
             QStringList fields;
             if (item.userType() == QMetaType::QVariantMap) {
@@ -92,27 +94,80 @@ static void appendValue(QByteArray &text, const QString &name, const QVariant &v
             } else {
                 fields << item.toString();
             }
-            text += indent + "  - " + fields.join(QStringLiteral(", ")).toUtf8() + '\n';
+            text += indent + QStringLiteral("  - ") + fields.join(QStringLiteral(", ")) +
+                    QLatin1Char('\n');
         }
         return;
     }
-    text += indent + name.toUtf8() + ": " + value.toString().toUtf8() + '\n';
+    text += indent + name + QStringLiteral(": ") + value.toString() + QLatin1Char('\n');
 }
 
 QByteArray ServiceReport::statusText() const
 {
     const QVariantMap map = status();
-    QByteArray text;
-    text += "brevanto display service report\n";
-    text += "time: " + QDateTime::currentDateTime().toString(Qt::ISODate).toUtf8() + '\n';
+    QString text;
+    text += QStringLiteral("brevanto display service report\n");
+    text += QStringLiteral("time: ") + QDateTime::currentDateTime().toString(Qt::ISODate) +
+            QLatin1Char('\n');
     const char *const order[] = {"softwareVersion", "linkState",    "uptimeSeconds", "runSeconds",
                                  "sdFreeBytes",     "traceEnabled", "traceFrames",   "traceBytes"};
     for (const char *key : order)
-        appendValue(text, QLatin1String(key), map.value(QLatin1String(key)), 0);
-    text +=
-        "interface: " + m_link.pluginName().toUtf8() + ' ' + m_link.interfaceName().toUtf8() + '\n';
-    appendValue(text, QStringLiteral("statistics"), map.value(QStringLiteral("statistics")), 0);
-    return text;
+        appendValue(text, QLatin1String(key), map.value(QLatin1String(key)), QString(), 2);
+    text += QStringLiteral("interface: ") + m_link.pluginName() + QLatin1Char(' ') +
+            m_link.interfaceName() + QLatin1Char('\n');
+    appendValue(text, QStringLiteral("statistics"), map.value(QStringLiteral("statistics")),
+                QString(), 2);
+    return text.toUtf8();
+}
+
+static QString duration(const QVariant &value)
+{
+    bool ok = false;
+    const qint64 seconds = value.toLongLong(&ok);
+    if (!ok || seconds < 0)
+        return ServiceReport::tr("unknown");
+    const QString clock = QStringLiteral("%1:%2:%3")
+                              .arg(seconds % 86400 / 3600, 2, 10, QLatin1Char('0'))
+                              .arg(seconds % 3600 / 60, 2, 10, QLatin1Char('0'))
+                              .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    const qint64 days = seconds / 86400;
+    return days > 0 ? ServiceReport::tr("%1 d %2").arg(days).arg(clock) : clock;
+}
+
+QVariantMap ServiceReport::statusTexts(const QVariantMap &status) const
+{
+    constexpr double megabyte = 1024 * 1024;
+    QVariantMap texts;
+
+    const QString link = status.value(QStringLiteral("linkState")).toString();
+    texts.insert(QStringLiteral("linkState"), link == QLatin1String("linked") ? tr("connected")
+                                              : link == QLatin1String("silent")
+                                                  ? tr("silent after a write error")
+                                                  : tr("offline"));
+
+    bool known = false;
+    const qint64 free = status.value(QStringLiteral("sdFreeBytes")).toLongLong(&known);
+    texts.insert(QStringLiteral("sdFree"),
+                 known && free >= 0 ? tr("%1 MB").arg(qint64(free / megabyte)) : tr("no SD card"));
+
+    texts.insert(QStringLiteral("uptime"), duration(status.value(QStringLiteral("uptimeSeconds"))));
+    texts.insert(QStringLiteral("run"), duration(status.value(QStringLiteral("runSeconds"))));
+
+    texts.insert(
+        QStringLiteral("trace"),
+        status.value(QStringLiteral("traceEnabled")).toBool()
+            ? tr("%1 frames recorded, ring of %2 MB")
+                  .arg(status.value(QStringLiteral("traceFrames")).toLongLong())
+                  .arg(status.value(QStringLiteral("traceBytes")).toDouble() / megabyte, 0, 'f', 1)
+            : tr("off"));
+
+    QString statistics;
+    const QVariantMap counters = status.value(QStringLiteral("statistics")).toMap();
+    for (auto it = counters.cbegin(); it != counters.cend(); ++it)
+        appendValue(statistics, it.key(), it.value(), QString(), 4);
+    statistics.chop(1); // the last line's end
+    texts.insert(QStringLiteral("statistics"), counters.isEmpty() ? tr("none yet") : statistics);
+    return texts;
 }
 
 void ServiceReport::save()

@@ -55,6 +55,10 @@ public:
     Q_INVOKABLE QVariantMap status() const;
     // status.txt: the same as plain text lines.
     QByteArray statusText() const;
+    // A status() as the overlay shows it, in the current language: linkState,
+    // sdFree, uptime, run, trace and statistics (the link's counters, one per
+    // line as in status.txt, but nested four spaces deep for the narrow font).
+    Q_INVOKABLE QVariantMap statusTexts(const QVariantMap &status) const;
 
     // Writes the report onto the service stick on a worker thread; finished()
     // tells the outcome. Ignored without a service stick or while saving.

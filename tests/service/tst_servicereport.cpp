@@ -47,6 +47,8 @@ private slots:
     void writesOnlyOnTheSticksOwnFilesystem_data();
     void writesOnlyOnTheSticksOwnFilesystem();
     void savedLogReplaysAndReadsWithCanUtils();
+    void overlayWordsTheStatus_data();
+    void overlayWordsTheStatus();
 
 private:
     QString makeStick(const QString &name, bool serviceFolder = true);
@@ -437,6 +439,58 @@ void tst_ServiceReport::savedLogReplaysAndReadsWithCanUtils()
             ++frames;
     }
     QCOMPARE(frames, 60);
+}
+
+void tst_ServiceReport::overlayWordsTheStatus_data()
+{
+    QTest::addColumn<QVariantMap>("status");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+
+    const QString s = QStringLiteral("statistics");
+    QTest::newRow("link silent") << QVariantMap {{"linkState", "silent"}} << "linkState"
+                                 << "silent after a write error";
+    QTest::newRow("link unknown") << QVariantMap {} << "linkState"
+                                  << "offline";
+    QTest::newRow("free space, whole MB")
+        << QVariantMap {{"sdFreeBytes", 5 * 1048576 + 1048575}} << "sdFree"
+        << "5 MB";
+    QTest::newRow("no card") << QVariantMap {{"sdFreeBytes", -1}} << "sdFree"
+                             << "no SD card";
+    QTest::newRow("uptime over a day")
+        << QVariantMap {{"uptimeSeconds", 86400 + 3600 + 60 + 1}} << "uptime"
+        << "1 d 01:01:01";
+    QTest::newRow("run under a day") << QVariantMap {{"runSeconds", 86399}} << "run"
+                                     << "23:59:59";
+    QTest::newRow("uptime unknown") << QVariantMap {{"uptimeSeconds", -1}} << "uptime"
+                                    << "unknown";
+    QTest::newRow("recording") << QVariantMap {{"traceEnabled", true},
+                                               {"traceFrames", 42},
+                                               {"traceBytes", 1572864}}
+                               << "trace"
+                               << "42 frames recorded, ring of 1.5 MB";
+    QTest::newRow("not recording") << QVariantMap {{"traceEnabled", false}} << "trace"
+                                   << "off";
+    QTest::newRow("counters, records and a nested map")
+        << QVariantMap {{s, QVariantMap {{"framesIn", 12},
+                                         {"outages",
+                                          QVariantList {QVariantMap {{"at", "boot"}, {"ms", 5}}}},
+                                         {"queue", QVariantMap {{"depth", 3}}}}}}
+        << s << "framesIn: 12\noutages:\n  - at: boot, ms: 5\nqueue:\n    depth: 3";
+    QTest::newRow("no counters") << QVariantMap {{s, QVariantMap {}}} << s << "none yet";
+}
+
+// What the overlay shows comes worded from the report, as status.txt does.
+void tst_ServiceReport::overlayWordsTheStatus()
+{
+    QFETCH(QVariantMap, status);
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+
+    BusTrace trace(m_registry);
+    CANinterface link(m_registry, CANinterface::Options());
+    const ServiceReport report(trace, link, ServiceReport::Options());
+    QCOMPARE(report.statusTexts(status).value(key).toString(), text);
 }
 
 STORAGE_TEST_MAIN(tst_ServiceReport)
