@@ -4,7 +4,7 @@
 <context>
     <name>CANinterface</name>
     <message>
-        <location filename="../can/caninterface.cpp" line="+183"/>
+        <location filename="../can/caninterface.cpp" line="+173"/>
         <source>Error creating device &apos;%1&apos;</source>
         <translation>Fehler beim Anlegen des Geräts &apos;%1&apos;</translation>
     </message>
@@ -14,21 +14,21 @@
         <translation>Ursache: &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+34"/>
         <location line="+40"/>
-        <location line="+37"/>
+        <location line="+28"/>
         <source>Error &apos;%1&apos;</source>
         <translation>Fehler &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-67"/>
         <location line="+40"/>
-        <location line="+37"/>
+        <location line="+28"/>
         <source>Connection error: %1</source>
         <translation>Verbindungsfehler: %1</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+77"/>
         <source>CAN Bus</source>
         <translation>CAN-Bus</translation>
     </message>
@@ -48,7 +48,7 @@
         <translation>Servicemodus mit Besonnung</translation>
     </message>
     <message>
-        <location filename="../can/valueformatter.cpp" line="+260"/>
+        <location filename="../can/valueformatter.cpp" line="+263"/>
         <location line="+34"/>
         <source>locked</source>
         <translation>gesperrt</translation>
@@ -296,52 +296,7 @@
 <context>
     <name>DebugServiceReport</name>
     <message>
-        <location filename="../qml/DebugServiceReport.qml" line="+25"/>
-        <source>connected</source>
-        <translation>verbunden</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>silent after a write error</source>
-        <translation>stumm nach einem Schreibfehler</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>offline</source>
-        <translation>getrennt</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>unknown</source>
-        <translation>unbekannt</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1 d %2</source>
-        <translation>%1 T %2</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>no SD card</source>
-        <translation>keine SD-Karte</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>off</source>
-        <translation>aus</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 frames recorded, ring of %2 MB</source>
-        <translation>%1 Frames aufgezeichnet, Ringspeicher %2 MB</translation>
-    </message>
-    <message>
-        <location line="+38"/>
+        <location filename="../qml/DebugServiceReport.qml" line="+31"/>
         <source>Saving to the stick …</source>
         <translation>Wird auf den Stick gespeichert …</translation>
     </message>
@@ -361,57 +316,52 @@
         <translation>Stecken Sie einen USB-Stick mit dem Ordner brevanto/service/ ein, um den Bericht zu speichern.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+7"/>
         <source>Service report</source>
         <translation>Servicebericht</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+1"/>
         <source>CAN link</source>
         <translation>CAN-Verbindung</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
         <source>Software version</source>
         <translation>Softwareversion</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>Free on the SD card</source>
         <translation>Frei auf der SD-Karte</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>System running for</source>
         <translation>Laufzeit des Systems</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>Display running for</source>
         <translation>Laufzeit des Displays</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>Bus recording</source>
         <translation>Busaufzeichnung</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+2"/>
         <source>Link statistics</source>
         <translation>Verbindungsstatistik</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>none yet</source>
-        <translation>noch keine</translation>
-    </message>
-    <message>
-        <location line="+37"/>
+        <location line="+5"/>
         <source>Save to stick</source>
         <translation>Auf Stick speichern</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+1"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -419,7 +369,7 @@
 <context>
     <name>Eventlog</name>
     <message>
-        <location filename="../qml/custom/Eventlog.qml" line="+51"/>
+        <location filename="../qml/custom/Eventlog.qml" line="+52"/>
         <source>#</source>
         <translation>Nr.</translation>
     </message>
@@ -774,14 +724,6 @@
     </message>
 </context>
 <context>
-    <name>Reset</name>
-    <message>
-        <location filename="../qml/custom/Reset.qml" line="+19"/>
-        <source>Hold for 2 sec to activate</source>
-        <translation>Zum Auslösen 2 s gedrückt halten</translation>
-    </message>
-</context>
-<context>
     <name>SaveChanges</name>
     <message>
         <location filename="../qml/Servicemenu/SaveChanges.qml" line="+39"/>
@@ -839,14 +781,68 @@
     </message>
 </context>
 <context>
+    <name>ServiceReport</name>
+    <message>
+        <location filename="../service/servicereport.cpp" line="+128"/>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 d %2</source>
+        <translation>%1 T %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>connected</source>
+        <translation>verbunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>silent after a write error</source>
+        <translation>stumm nach einem Schreibfehler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>offline</source>
+        <translation>getrennt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>no SD card</source>
+        <translation>keine SD-Karte</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 frames recorded, ring of %2 MB</source>
+        <translation>%1 Frames aufgezeichnet, Ringspeicher %2 MB</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>none yet</source>
+        <translation>noch keine</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCatalogue</name>
     <message>
+        <location filename="../qml/custom/HoldTimer.qml" line="+19"/>
         <location filename="../qml/Servicemenu/SettingsPages.js" line="+53"/>
         <source>Hold for 2 sec to activate</source>
         <translation>Zum Auslösen 2 s gedrückt halten</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location filename="../qml/Servicemenu/SettingsPages.js" line="+49"/>
         <source>Video / Picture</source>
         <translation>Video / Bild</translation>
     </message>
@@ -1740,14 +1736,6 @@
     </message>
 </context>
 <context>
-    <name>SpezialItem</name>
-    <message>
-        <location filename="../qml/custom/SpezialItem.qml" line="+43"/>
-        <source>Hold for 2 sec to activate</source>
-        <translation>Zum Auslösen 2 s gedrückt halten</translation>
-    </message>
-</context>
-<context>
     <name>TouchTest</name>
     <message>
         <location filename="../qml/Servicemenu/TouchTest.qml" line="+57"/>
@@ -1840,7 +1828,7 @@
         <translation>Installation mit Ergebnis %1 beendet</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+41"/>
         <source>RAUC did not answer within %1 seconds</source>
         <translation>RAUC hat nicht innerhalb von %1 Sekunden geantwortet</translation>
     </message>
@@ -1848,7 +1836,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../qml/main.qml" line="+191"/>
+        <location filename="../qml/main.qml" line="+194"/>
         <source>brevanto</source>
         <translation>brevanto</translation>
     </message>
