@@ -58,7 +58,7 @@ DebugServiceReportForm {
     statistics.text: texts.statistics
     note.text: noteText()
     note.color: saveState === "failed" ? Style.error : "#000000"
-    saveButton.saveEnabled: stickPresent && !serviceReport.saving
+    saveEnabled: stickPresent && !serviceReport.saving
     saveLabel.text: qsTr("Save to stick") + trans.emptyString
     closeLabel.text: qsTr("Close") + trans.emptyString
 

@@ -23,6 +23,7 @@ Item {
     property alias statistics: statistics
     property alias note: note
     property alias saveButton: saveButton
+    property alias saveEnabled: saveButton.saveEnabled
     property alias saveLabel: saveLabel
     property alias saveArea: saveArea
     property alias closeLabel: closeLabel
