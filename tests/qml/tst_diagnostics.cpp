@@ -179,6 +179,8 @@ void tst_Diagnostics::serviceReportOverlay()
     QVERIFY(ui.sendMenu(ui.key("languageMenu"), 0, 1, 0));
     QTRY_COMPARE(ui.read("serviceReportTitle", "text").toString(),
                  QStringLiteral("Servicebericht"));
+    // The status the report words in C++ follows the language as well.
+    QTRY_COMPARE(ui.read("serviceReportLink", "text").toString(), QStringLiteral("verbunden"));
     QVERIFY(ui.isShown("serviceReportOverlay"));
     ui.screenshot("service-report-de");
 
