@@ -57,7 +57,8 @@ public:
     QByteArray statusText() const;
     // A status() as the overlay shows it, in the current language: linkState,
     // sdFree, uptime, run, trace and statistics (the link's counters, one per
-    // line as in status.txt, but nested four spaces deep for the narrow font).
+    // line as in status.txt, but each level four spaces deep where the file
+    // uses two).
     Q_INVOKABLE QVariantMap statusTexts(const QVariantMap &status) const;
 
     // Writes the report onto the service stick on a worker thread; finished()
