@@ -2,7 +2,9 @@
 
 #include "rebootguard.h"
 
+#include <QDebug>
 #include <QProcess>
+#include <QStringList>
 
 #include <sys/reboot.h>
 #include <unistd.h>
@@ -27,7 +29,11 @@ bool BoardRestart::restart(Category category, const char *who) const
 
 void BoardRestart::runRebootProgram()
 {
-    QProcess::execute(QStringLiteral("/sbin/reboot"), {});
+    // A fixed program with an empty argument list: no shell is involved.
+    const QString program = QStringLiteral("/sbin/reboot");
+    const int exitCode = QProcess::execute(program, QStringList());
+    if (exitCode != 0)
+        qWarning().noquote() << program << "ended with" << exitCode;
 }
 
 void BoardRestart::rebootMachine()
