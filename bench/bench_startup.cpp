@@ -1,6 +1,7 @@
 // Start-up of the whole display against a minimal Qt Quick Controls window of
 // the same size, in the same run: the time from process start to the first
-// frame on the screen, and the resident memory a second after that frame.
+// frame on the screen, and the resident memory a second after every page
+// exists.
 //
 //   xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench_startup [rounds]
 //
@@ -8,8 +9,9 @@
 // other, and takes the time from QProcess::start() to the swap of the child's
 // first frame, so loading the program and its libraries counts. The child
 // also reports its steps (main() entered, application created, main window
-// created) and its CPU time up to the frame, for the breakdown. The display
-// runs with every page of main.qml created, on a virtualcan bus of its own
+// created, every page made) and its CPU time up to the frame, for the
+// breakdown. The display makes the pages its first frame does not show
+// after that frame; it runs on a virtualcan bus of its own
 // (port 40530) and without the mixer call. Goals: the display's time to first
 // frame at most 1.5 times the minimal window's, its resident memory at most
 // 1.3 times.
@@ -94,6 +96,22 @@ long residentKb()
     return -1;
 }
 
+// Reads the resident memory once every page exists and the aftermath has
+// settled, then quits.
+void reportMemoryOnce(QQuickWindow *window)
+{
+    if (window->property("pagesMade").isValid() && !window->property("pagesMade").toBool()) {
+        QTimer::singleShot(10, window, [window] { reportMemoryOnce(window); });
+        return;
+    }
+    reportStep("pages");
+    QTimer::singleShot(settleMs, [] {
+        std::printf("rss %ld\n", residentKb());
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    });
+}
+
 // In the child: report the first frame at once, the memory a little later,
 // then quit.
 void reportFirstFrame(QQuickWindow *window)
@@ -102,23 +120,19 @@ void reportFirstFrame(QQuickWindow *window)
     // would wait for whatever the GUI thread does after the first frame.
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
-        [] {
+        [window] {
             static std::atomic<bool> reported {false};
             if (reported.exchange(true))
                 return;
             const double swappedAt = monotonicMs();
             const double cpuMs = processCpuMs();
             QMetaObject::invokeMethod(
-                qApp,
-                [swappedAt, cpuMs] {
+                window,
+                [window, swappedAt, cpuMs] {
                     reportStep("frame", swappedAt);
                     std::printf("cpu %.1f\n", cpuMs);
                     std::fflush(stdout);
-                    QTimer::singleShot(settleMs, [] {
-                        std::printf("rss %ld\n", residentKb());
-                        std::fflush(stdout);
-                        QCoreApplication::quit();
-                    });
+                    reportMemoryOnce(window);
                 },
                 Qt::QueuedConnection);
         },
@@ -167,7 +181,7 @@ int runMinimal(int argc, char *argv[])
 struct Sample
 {
     // Milliseconds from QProcess::start() to each step of the child.
-    double mainMs = -1, appMs = -1, loadedMs = -1, firstFrameMs = -1;
+    double mainMs = -1, appMs = -1, loadedMs = -1, firstFrameMs = -1, pagesMs = -1;
     // CPU time of the child up to its first frame.
     double cpuMs = -1;
     long rssKb = -1;
@@ -189,7 +203,7 @@ Sample measure(const QString &mode)
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), mode});
     const std::pair<const char *, double Sample::*> steps[] = {
         {"main ", &Sample::mainMs},        {"app ", &Sample::appMs}, {"loaded ", &Sample::loadedMs},
-        {"frame ", &Sample::firstFrameMs}, {"cpu ", &Sample::cpuMs},
+        {"frame ", &Sample::firstFrameMs}, {"cpu ", &Sample::cpuMs}, {"pages ", &Sample::pagesMs},
     };
     while (child.waitForReadyRead(20000)) {
         while (child.canReadLine()) {
@@ -217,7 +231,7 @@ double median(QVector<double> values)
 
 struct Series
 {
-    QVector<double> main, app, loaded, frame, cpu, rss;
+    QVector<double> main, app, loaded, frame, cpu, pages, rss;
     void add(const Sample &s)
     {
         main << s.mainMs;
@@ -225,6 +239,7 @@ struct Series
         loaded << s.loadedMs;
         frame << s.firstFrameMs;
         cpu << s.cpuMs;
+        pages << s.pagesMs;
         rss << s.rssKb / 1024.0;
     }
 };
@@ -269,7 +284,7 @@ int main(int argc, char *argv[])
     const std::pair<const char *, QVector<double> Series::*> rows[] = {
         {"main() entered        ", &Series::main},   {"application created   ", &Series::app},
         {"main window created   ", &Series::loaded}, {"first frame swapped   ", &Series::frame},
-        {"CPU time to the frame ", &Series::cpu},
+        {"CPU time to the frame ", &Series::cpu},    {"every page made      ", &Series::pages},
     };
     for (const auto &row : rows) {
         out << QStringLiteral("  %1 %2  %3\n")

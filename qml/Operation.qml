@@ -42,14 +42,14 @@ OperationForm {
     Component.onCompleted: {
         store.rebuildCards()
         if (visible)
-            appID.keepScreensaverAway()
+            SessionStore.keepScreensaverAway()
     }
 
     onVisibleChanged: {
         if (visible)
-            appID.keepScreensaverAway()
+            SessionStore.keepScreensaverAway()
         else
-            appID.holdScreensaver()
+            SessionStore.holdScreensaver()
     }
 
     OperationStore {
@@ -106,7 +106,7 @@ OperationForm {
         endsOnSlideOff: false
         onHeld: {
             root.logoHeld = true
-            appID.requestPage(definesData.pinMenu, 0)
+            SessionStore.requestPage(definesData.pinMenu, 0)
         }
     }
 
@@ -119,7 +119,7 @@ OperationForm {
 
         function onClicked() {
             if (!root.logoHeld && definesData.quickMenuEntrance !== 0)
-                appID.requestPage(definesData.pinMenu, 0)
+                SessionStore.requestPage(definesData.pinMenu, 0)
         }
     }
 
@@ -143,7 +143,7 @@ OperationForm {
         target: root.pressWatcher
 
         function onPressed(mouse) {
-            appID.keepScreensaverAway()
+            SessionStore.keepScreensaverAway()
             mouse.accepted = false
         }
     }
@@ -152,7 +152,7 @@ OperationForm {
         target: CAN_interface
 
         function onErrorSignal(errorTitle, errorText) {
-            appID.notify(errorTitle, errorText)
+            SessionStore.notify(errorTitle, errorText)
         }
     }
 }

@@ -19,8 +19,8 @@ ScreensaverFormular {
     // The last video stays on screen until the next entry replaces it, so
     // that the change between entries shows no black frame.
     property bool keepVideoFrame: false
-    readonly property ListModel beforePlaylist: appID.beforePlaylistModel
-    readonly property ListModel afterPlaylist: appID.afterPlaylistModel
+    readonly property ListModel beforePlaylist: Playlists.before
+    readonly property ListModel afterPlaylist: Playlists.after
     readonly property var currentPlaylist: afterPlaylistRunning ? afterPlaylist : beforePlaylist
     property alias screensaverTimeout: screensaverTimeout
 
@@ -41,9 +41,9 @@ ScreensaverFormular {
     function leaveScreensaver() {
         restartTimeout()
         if (LinkStore.demoMode)
-            appID.switchView(definesData.operationMenu)
+            SessionStore.switchView(definesData.operationMenu)
         else
-            appID.requestPage(definesData.operationMenu, definesData.operationIndex)
+            SessionStore.requestPage(definesData.operationMenu, definesData.operationIndex)
     }
 
     function nextMedia() {
@@ -153,12 +153,12 @@ ScreensaverFormular {
 
             if (LinkStore.demoMode) {
                 if (!root.visible)
-                    appID.switchView(root.pageNumber)
+                    SessionStore.switchView(root.pageNumber)
             } else if (root.endOfTanning) {
                 if (root.afterPlaylist.onSetting && !root.afterPlaylistPlayedOnce)
-                    appID.requestPageChange(root, 0)
+                    SessionStore.requestPageChange(root, 0)
             } else if (root.beforePlaylist.onSetting) {
-                appID.requestPageChange(root, 0)
+                SessionStore.requestPageChange(root, 0)
             }
             interval = 1000
             restart()

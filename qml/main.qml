@@ -4,187 +4,127 @@ import "theme"
 import "stores"
 import "Servicemenu"
 
-// The one window of the display. Every page is created here once and only
-// shown or hidden; the base controller decides which one is visible through
-// its menu messages, except in demo mode where the display switches itself.
+// The one window of the display: the page table and the overlays. Which page
+// is on screen is the session store's business (stores/SessionStore.qml);
+// the window answers its getPage() and present(), and its published
+// properties and functions are the store's.
+//
+// The first frame needs only the operation page, and the screensaver and
+// the overlays must listen from the start. Every other page is made right
+// after the first frame, a little at a time between frames, or at once when
+// it is asked for earlier; values sent for it meanwhile wait in the value
+// dispatch.
 // A plain Qt Quick window: it has no tool bars or menus to host, and Qt
 // Quick Controls 1's ApplicationWindow would load Qt Widgets for nothing.
 Window {
     id: appID
 
-    // Shared state every page reads and writes.
-    property int currentPage: 0
-    property int lastPage: definesData.operationMenu
-    property int menuSecurelevel: 0
-    property bool settingsValueChanged: false
-    property bool displaySettingsChangedText: false
-    property int mLanguage: 1
-    property bool blockNavigation: false
+    // The session, published on the window (see SessionStore for each).
+    property int currentPage
+    property int lastPage
+    property int menuSecurelevel
+    property bool settingsValueChanged
+    property bool displaySettingsChangedText
+    property int mLanguage
+    property bool blockNavigation
+    property int menuTimeoutInterval
+    property int settingsChangedInterval
+    property int languageInterval
+    property int secureRequestInterval
+    readonly property bool demoMode: SessionStore.demoMode
+    readonly property QtObject session: SessionStore
 
-    // The screensaver's playlists ("playlist start", "playlist end"), kept
-    // on the SD card; the video page and the library edit them.
-    property alias beforePlaylistModel: beforePlaylistModel
-    property alias afterPlaylistModel: afterPlaylistModel
+    readonly property ListModel beforePlaylistModel: Playlists.before
+    readonly property ListModel afterPlaylistModel: Playlists.after
 
-    // Timer lengths in milliseconds (tests shorten them).
-    property int menuTimeoutInterval: 120000
-    property int settingsChangedInterval: 3000
-    property int languageInterval: 10
-    property int secureRequestInterval: 1000
-
-    // Read from the link store, the one place that reads the registry switch.
-    readonly property bool demoMode: LinkStore.demoMode
+    // Every page exists (the ones the first frame does not show are made
+    // after it).
+    readonly property bool pagesMade: privateState.pagesMade
+    // Off, pages are made only when asked for (tests use it to ask first).
+    property bool makePagesInBackground: true
 
     signal switchVideoMenuSignal()
-    // Emitted after the window has applied a menu message, so that pages
-    // reacting to the same message see the new level and pending flag.
-    signal menuMessageApplied(int menuNo, int menuChanged, int canSecurelevel, int language)
 
+    // --- the page API, delegated to the session store ----------------------
+
+    function switchView(nextPage) { SessionStore.switchView(nextPage) }
+    function requestPageChange(target, index) { SessionStore.requestPageChange(target, index) }
+    function secure_requestPageChange(next, index) { SessionStore.secure_requestPageChange(next, index) }
+    function requestPage(pageNumber, index) { SessionStore.requestPage(pageNumber, index) }
+    function reopenPage(pageNumber) { SessionStore.reopenPage(pageNumber) }
+    function unlockControl(control, personalPin, page, index) {
+        SessionStore.unlockControl(control, personalPin, page, index)
+    }
+    function showPage(pageNumber, index) { SessionStore.showPage(pageNumber, index) }
+    function showSettingsSaved() { SessionStore.showSettingsSaved() }
+    function keepServiceMenuOpen() { SessionStore.keepServiceMenuOpen() }
+    function keepScreensaverAway() { SessionStore.keepScreensaverAway() }
+    function holdScreensaver() { SessionStore.holdScreensaver() }
+    function notify(title, text) { SessionStore.notify(title, text) }
+    function showBusy(title) { SessionStore.showBusy(title) }
+    function hideBusy() { SessionStore.hideBusy() }
+    function delay(duration) { SessionStore.delay(duration) }
+
+    // --- the page table, for the session store ------------------------------
+
+    // The page with that menu number, made now if it was not yet.
     function getPage(pagenr) {
-        const pages = contentItem.children
-        for (let i = 0; i < pages.length; ++i) {
-            if (pages[i].pageNumber === pagenr)
-                return pages[i]
+        const children = contentItem.children
+        for (let i = 0; i < children.length; ++i) {
+            const child = children[i]
+            if (child.pageNumber === pagenr)
+                return child.lazyPage ? child.page() : child
         }
         return null
     }
 
-    function switchView(nextPage) {
+    // Puts a page on screen. A security-level PIN page lies over the page
+    // below; any other page replaces every page and overlay, except the
+    // debug panel, the frame counter and an overlay that is still needed (a
+    // failed update's message).
+    function present(nextPage, page) {
         if (nextPage !== definesData.securelevelPinMenu
                 && nextPage !== definesData.securelevelPersonalPinMenu) {
             const children = contentItem.children
             for (let i = 0; i < children.length; ++i) {
-                if (children[i] !== debugMenu && children[i] !== fpsHolder
-                        && !children[i].keepOnPageSwitch)
-                    children[i].visible = false
+                const child = children[i]
+                const shown = child.lazyPage ? child.item : child
+                if (shown && child !== debugMenu && child !== fpsHolder && !shown.keepOnPageSwitch)
+                    shown.visible = false
             }
         }
         notificationID.visible = false
-        menuTimeoutTimer.restart()
-
-        if (currentPage === definesData.videoMenu) {
-            if (nextPage !== currentPage && beforePlaylistModel && afterPlaylistModel) {
-                beforePlaylistModel.save()
-                afterPlaylistModel.save()
-            }
-            switchVideoMenuSignal()
-        }
-
-        const page = getPage(nextPage)
-        if (page) {
+        if (page)
             page.visible = true
-            lastPage = currentPage
-            currentPage = page.pageNumber
-            if (page === operationMenu || page === pinMenu)
-                menuSecurelevel = 0
-        } else {
-            console.log("Page " + nextPage + " doesnt exist")
-        }
-
-        if (secureRequestPageChangeTimer.running
-                && currentPage === secureRequestPageChangeTimer.request_nextPage)
-            secureRequestPageChangeTimer.finished = true
-        blockNavigation = false
     }
 
-    function requestPageChange(target, index) {
-        if (!target)
+    // The published properties and the store's stay equal both ways: pages
+    // and tests may set either.
+    function mirrorSession(names) {
+        for (const name of names) {
+            appID[name] = SessionStore[name]
+            SessionStore[name + "Changed"].connect(function () { appID[name] = SessionStore[name] })
+            appID[name + "Changed"].connect(function () { SessionStore[name] = appID[name] })
+        }
+    }
+
+    // Makes the next page still to make, in the background; each one made
+    // starts the next.
+    function prepareNextPage() {
+        if (!makePagesInBackground)
             return
-        if (target.securelevel > menuSecurelevel) {
-            // A page request is no control unlock: forget any control left
-            // from an earlier one, or its level would hold this page back.
-            securelevelPinMenu.targetItem = null
-            securelevelPinMenu.targetPage = target
-            securelevelPinMenu.targetIndex = index
-            showPage(securelevelPinMenu.pageNumber, index)
-        } else {
-            showPage(target.pageNumber, index)
+        const children = contentItem.children
+        for (let i = 0; i < children.length; ++i) {
+            const child = children[i]
+            if (child.lazyPage && child.status !== Loader.Ready && child.status !== Loader.Error) {
+                if (!child.active) {
+                    child.statusChanged.connect(prepareNextPage)
+                    child.prepare()
+                }
+                return
+            }
         }
-    }
-
-    // In demo mode the display switches pages itself; otherwise it asks the
-    // controller, which answers with the menu message that switches.
-    function showPage(pageNumber, index) {
-        if (demoMode)
-            switchView(pageNumber)
-        else
-            CAN_interface.requestPageChangeCAN(pageNumber, index)
-    }
-
-    function secure_requestPageChange(next, index) {
-        secureRequestPageChangeTimer.request_nextPage = next
-        secureRequestPageChangeTimer.request_index = index
-        if (!secureRequestPageChangeTimer.running) {
-            secureRequestPageChangeTimer.finished = false
-            secureRequestPageChangeTimer.start()
-        }
-    }
-
-    // Blocks the GUI thread on purpose: used right before a reboot, when
-    // nothing else may run any more.
-    function delay(duration) {
-        const end = Date.now() + duration
-        while (Date.now() < end) {
-        }
-    }
-
-    function showSettingsSaved() {
-        displaySettingsChangedText = true
-        settingsChangedTimer.restart()
-    }
-
-    // --- the page API: what other documents may ask of the window ---------
-
-    // Asks for the page with that menu number (see requestPageChange).
-    function requestPage(pageNumber, index) {
-        requestPageChange(getPage(pageNumber), index)
-    }
-
-    // Asks for a page on the sub-page it was left on (settings pages keep
-    // theirs; other pages open on their first).
-    function reopenPage(pageNumber) {
-        const page = getPage(pageNumber)
-        requestPageChange(page, page && page.currentSubPage !== undefined ? page.currentSubPage : 0)
-    }
-
-    // A locked control asks for the security-level PIN page; once the level
-    // is granted, the PIN page asks for `page` at `index` again.
-    function unlockControl(control, personalPin, page, index) {
-        const pinPage = personalPin ? securelevelPersonalPinMenu : securelevelPinMenu
-        pinPage.targetItem = control
-        pinPage.targetPage = page
-        pinPage.targetIndex = index
-        showPage(pinPage.pageNumber, 0)
-    }
-
-    // Every touch on a service page, and a busy page, keeps the menu open.
-    function keepServiceMenuOpen() {
-        menuTimeoutTimer.restart()
-    }
-
-    // Starts the screensaver's full waiting time anew.
-    function keepScreensaverAway() {
-        screensaverMenu.restartTimeout()
-    }
-
-    // Stops the waiting time: only the operation page leads to the screensaver.
-    function holdScreensaver() {
-        screensaverMenu.screensaverTimeout.stop()
-    }
-
-    function notify(title, text) {
-        notificationID.showNotification(title, text)
-    }
-
-    // The busy overlay over everything, with its title; hideBusy() ends it.
-    // Starts from a clean overlay, so a busy task never shows what a closed
-    // update attempt left behind.
-    function showBusy(title) {
-        usbstorageProcessPending.showUpdate(title)
-    }
-
-    function hideBusy() {
-        usbstorageProcessPending.visible = false
+        privateState.pagesMade = true
     }
 
     objectName: "appID"
@@ -195,38 +135,47 @@ Window {
     flags: definesData.window === 0 ? (Qt.Window | Qt.FramelessWindowHint) : Qt.Window
     color: Style.background
 
+    // Emitted on this thread before each frame is synchronised: once the
+    // first one is on its way, the other pages are made in the background.
+    onAfterAnimating: {
+        if (!privateState.preparing) {
+            privateState.preparing = true
+            Qt.callLater(prepareNextPage)
+        }
+    }
+
+    onMakePagesInBackgroundChanged: {
+        if (privateState.preparing)
+            prepareNextPage()
+    }
+
     Component.onCompleted: {
-        beforePlaylistModel.load()
-        afterPlaylistModel.load()
+        mirrorSession(["currentPage", "lastPage", "menuSecurelevel", "settingsValueChanged",
+                       "displaySettingsChangedText", "mLanguage", "blockNavigation",
+                       "menuTimeoutInterval", "settingsChangedInterval", "languageInterval",
+                       "secureRequestInterval"])
+        SessionStore.attach(appID)
+        Playlists.load()
+    }
+
+    QtObject {
+        id: privateState
+
+        property bool preparing: false
+        property bool pagesMade: false
     }
 
     Connections {
-        target: CAN_interface
+        target: SessionStore
 
-        function onCanMenuMessage(menuNo, menuChanged, canSecurelevel, language) {
-            if (!appID.demoMode) {
-                appID.menuSecurelevel = canSecurelevel
-                if (appID.currentPage !== menuNo)
-                    appID.switchView(menuNo)
-                if (menuChanged === 0 && appID.settingsValueChanged)
-                    appID.showSettingsSaved()
-                appID.settingsValueChanged = menuChanged !== 0
-            }
-            appID.mLanguage = language
-            if (!languageTimer.running)
-                languageTimer.start()
-            appID.menuMessageApplied(menuNo, menuChanged, canSecurelevel, language)
-        }
-    }
-
-    // A settings control played the controller in demo mode: the change is
-    // pending until stored or discarded.
-    Connections {
-        target: LinkStore
-
-        function onSimulated() {
-            appID.settingsValueChanged = true
-        }
+        function onSwitchVideoMenuSignal() { appID.switchVideoMenuSignal() }
+        function onNotificationRequested(title, text) { notificationID.showNotification(title, text) }
+        // Starts from a clean overlay, so a busy task never shows what a
+        // closed update attempt left behind.
+        function onBusyRequested(title) { usbstorageProcessPending.showUpdate(title) }
+        function onBusyEnded() { usbstorageProcessPending.visible = false }
+        function onScreensaverKeptAway() { screensaverMenu.restartTimeout() }
+        function onScreensaverHeld() { screensaverMenu.screensaverTimeout.stop() }
     }
 
     Connections {
@@ -254,65 +203,6 @@ Window {
         function onUpdateFailed(error) {
             usbstorageUpdate.visible = false
             usbstorageProcessPending.showFailure(error)
-        }
-    }
-
-    // Applies the language of the latest menu message at most once per
-    // interval, so a burst of messages switches the translator only once.
-    Timer {
-        id: languageTimer
-
-        interval: appID.languageInterval
-        onTriggered: {
-            if (appID.demoMode)
-                return
-            const current = trans.getCurrentLanguage()
-            if (appID.mLanguage !== 0 && current !== "gb")
-                trans.selectLanguage("gb")
-            else if (appID.mLanguage === 0 && current !== "de")
-                trans.selectLanguage("de")
-        }
-    }
-
-    Timer {
-        id: settingsChangedTimer
-
-        interval: appID.settingsChangedInterval
-        onTriggered: appID.displaySettingsChangedText = false
-    }
-
-    Timer {
-        id: menuTimeoutTimer
-
-        objectName: "menuTimeoutTimer"
-        interval: appID.menuTimeoutInterval
-        onTriggered: {
-            const page = appID.currentPage
-            if (page === definesData.saveChangesMenu || page === definesData.operationMenu
-                    || page === definesData.screensaverMenu)
-                return
-            appID.secure_requestPageChange(appID.settingsValueChanged ? definesData.saveChangesMenu
-                                                                       : definesData.operationMenu, 0)
-        }
-    }
-
-    // Repeats a page request every interval until the page is shown.
-    Timer {
-        id: secureRequestPageChangeTimer
-
-        property int request_nextPage: 0
-        property int request_index: 0
-        property bool finished: false
-
-        objectName: "secureRequestPageChangeTimer"
-        interval: appID.secureRequestInterval
-        repeat: true
-        triggeredOnStart: true
-        onTriggered: {
-            if (finished)
-                stop()
-            else
-                appID.requestPageChange(appID.getPage(request_nextPage), request_index)
         }
     }
 
@@ -344,204 +234,234 @@ Window {
         visible: false
     }
 
-    MenuPage {
-        id: pinMenu
-
-        objectName: "pinMenu"
+    PageLoader {
         pageNumber: definesData.pinMenu
-        parentPage: definesData.operationMenu
-        securelevel: 0
+        sourceComponent: MenuPage {
+            id: pinMenu
 
-        Pin {
-            objectName: "pinContent"
-            y: 80
-            pageNumber: pinMenu.pageNumber
+            objectName: "pinMenu"
+            pageNumber: definesData.pinMenu
+            parentPage: definesData.operationMenu
+            securelevel: 0
+
+            Pin {
+                objectName: "pinContent"
+                y: 80
+                pageNumber: pinMenu.pageNumber
+            }
+            MenuArea {}
         }
-        MenuArea {}
     }
 
-    MenuPage {
-        id: mainMenu
-
-        objectName: "mainMenu"
+    PageLoader {
         pageNumber: definesData.mainMenu
-        parentPage: definesData.pinMenu
-        securelevel: 1
+        sourceComponent: MenuPage {
+            id: mainMenu
 
-        MainMenu {
-            objectName: "mainMenuContent"
-            y: 80
-            pageNumber: mainMenu.pageNumber
+            objectName: "mainMenu"
+            pageNumber: definesData.mainMenu
+            parentPage: definesData.pinMenu
+            securelevel: 1
+
+            MainMenu {
+                objectName: "mainMenuContent"
+                y: 80
+                pageNumber: mainMenu.pageNumber
+            }
+            MenuArea {}
         }
-        MenuArea {}
     }
 
-    MenuPage {
-        id: languageMenu
-
-        objectName: "languageMenu"
+    PageLoader {
         pageNumber: definesData.languageMenu
-        parentPage: definesData.mainMenu
-        securelevel: 1
+        sourceComponent: MenuPage {
+            id: languageMenu
 
-        Language {
-            objectName: "languageContent"
-            y: 80
-            pageNumber: languageMenu.pageNumber
+            objectName: "languageMenu"
+            pageNumber: definesData.languageMenu
+            parentPage: definesData.mainMenu
+            securelevel: 1
+
+            Language {
+                objectName: "languageContent"
+                y: 80
+                pageNumber: languageMenu.pageNumber
+            }
+            MenuArea {}
         }
-        MenuArea {}
     }
 
-    SettingsMenuPage {
-        id: videoMenu
-
-        objectName: "videoMenu"
+    PageLoader {
         pageNumber: definesData.videoMenu
+        sourceComponent: SettingsMenuPage {
+            objectName: "videoMenu"
+            pageNumber: definesData.videoMenu
+        }
     }
 
-    SettingsMenuPage {
-        id: dateTimeMenu
-
-        objectName: "dateTimeMenu"
+    PageLoader {
         pageNumber: definesData.dateTimeMenu
+        sourceComponent: SettingsMenuPage {
+            objectName: "dateTimeMenu"
+            pageNumber: definesData.dateTimeMenu
+        }
     }
 
-    SettingsMenuPage {
-        id: timerLightMenu
-
-        objectName: "timerLightMenu"
+    PageLoader {
         pageNumber: definesData.timerLightMenu
+        sourceComponent: SettingsMenuPage {
+            objectName: "timerLightMenu"
+            pageNumber: definesData.timerLightMenu
+        }
     }
 
-    SettingsMenuPage {
-        id: maxTanningMenu
-
-        objectName: "maxTanningMenu"
+    PageLoader {
         pageNumber: definesData.maxTanningMenu
+        sourceComponent: SettingsMenuPage {
+            objectName: "maxTanningMenu"
+            pageNumber: definesData.maxTanningMenu
+        }
     }
 
-    SettingsMenuPage {
-        id: bzhMenu
-
-        objectName: "bzhMenu"
+    PageLoader {
         pageNumber: definesData.bzhMenu
+        sourceComponent: SettingsMenuPage {
+            objectName: "bzhMenu"
+            pageNumber: definesData.bzhMenu
+        }
     }
 
-    SettingsMenuPage {
-        id: audioMenu
-
-        objectName: "audioMenu"
+    PageLoader {
         pageNumber: definesData.audioMenu
+        sourceComponent: SettingsMenuPage {
+            objectName: "audioMenu"
+            pageNumber: definesData.audioMenu
+        }
     }
 
-    SettingsMenuPage {
-        id: bluetoothMenu
-
-        objectName: "bluetoothMenu"
+    PageLoader {
         pageNumber: definesData.bluetoothMenu
+        sourceComponent: SettingsMenuPage {
+            objectName: "bluetoothMenu"
+            pageNumber: definesData.bluetoothMenu
+        }
     }
 
-    SettingsMenuPage {
-        id: aquaMenu
-
-        objectName: "aquaMenu"
+    PageLoader {
         pageNumber: definesData.aquaMenu
+        sourceComponent: SettingsMenuPage {
+            objectName: "aquaMenu"
+            pageNumber: definesData.aquaMenu
+        }
     }
 
-    SettingsMenuPage {
-        id: aromaMenu
-
-        objectName: "aromaMenu"
+    PageLoader {
         pageNumber: definesData.aromaMenu
+        sourceComponent: SettingsMenuPage {
+            objectName: "aromaMenu"
+            pageNumber: definesData.aromaMenu
+        }
     }
 
-    SettingsMenuPage {
-        id: kivaroMenu
-
-        objectName: "kivaroMenu"
+    PageLoader {
         pageNumber: definesData.kivaroMenu
+        sourceComponent: SettingsMenuPage {
+            objectName: "kivaroMenu"
+            pageNumber: definesData.kivaroMenu
+        }
     }
 
-    SettingsMenuPage {
-        id: uvMenu
-
-        objectName: "uvMenu"
+    PageLoader {
         pageNumber: definesData.uvMenu
+        sourceComponent: SettingsMenuPage {
+            objectName: "uvMenu"
+            pageNumber: definesData.uvMenu
+        }
     }
 
-    SettingsMenuPage {
-        id: serviceMenu
-
-        objectName: "serviceMenu"
+    PageLoader {
         pageNumber: definesData.serviceMenu
+        sourceComponent: SettingsMenuPage {
+            objectName: "serviceMenu"
+            pageNumber: definesData.serviceMenu
+        }
     }
 
-    SettingsMenuPage {
-        id: eventLogMenu
-
-        objectName: "eventLogMenu"
+    PageLoader {
         pageNumber: definesData.eventLogMenu
+        sourceComponent: SettingsMenuPage {
+            objectName: "eventLogMenu"
+            pageNumber: definesData.eventLogMenu
+        }
     }
 
-    SettingsMenuPage {
-        id: airConMenu
-
-        objectName: "airConMenu"
+    PageLoader {
         pageNumber: definesData.airConMenu
+        sourceComponent: SettingsMenuPage {
+            objectName: "airConMenu"
+            pageNumber: definesData.airConMenu
+        }
     }
 
-    SettingsMenuPage {
-        id: preselectionMenu
-
-        objectName: "preselectionMenu"
+    PageLoader {
         pageNumber: definesData.preselectionMenu
+        sourceComponent: SettingsMenuPage {
+            objectName: "preselectionMenu"
+            pageNumber: definesData.preselectionMenu
+        }
     }
 
-    SaveChanges {
-        id: saveChangesMenu
-
-        objectName: "saveChangesMenu"
+    PageLoader {
         pageNumber: definesData.saveChangesMenu
-        parentPage: definesData.operationMenu
-        securelevel: 1
+        sourceComponent: SaveChanges {
+            objectName: "saveChangesMenu"
+            pageNumber: definesData.saveChangesMenu
+            parentPage: definesData.operationMenu
+            securelevel: 1
+        }
     }
 
-    TouchTest {
-        id: touchTest
-
-        objectName: "touchTest"
+    // The diagnostics pages are no controller pages: fixed numbers.
+    PageLoader {
         pageNumber: 199
-        parentPage: definesData.operationMenu
-        securelevel: 1
+        sourceComponent: TouchTest {
+            objectName: "touchTest"
+            pageNumber: 199
+            parentPage: definesData.operationMenu
+            securelevel: 1
+        }
     }
 
-    ScreenTest {
-        id: screenTest
-
-        objectName: "screenTest"
+    PageLoader {
         pageNumber: 198
-        parentPage: definesData.operationMenu
-        securelevel: 0
+        sourceComponent: ScreenTest {
+            objectName: "screenTest"
+            pageNumber: 198
+            parentPage: definesData.operationMenu
+            securelevel: 0
+        }
     }
 
-    SecurelevelPin {
-        id: securelevelPinMenu
-
-        objectName: "securelevelPinMenu"
+    PageLoader {
         pageNumber: definesData.securelevelPinMenu
-        parentPage: definesData.mainMenu
-        securelevel: 1
         z: 100
+        sourceComponent: SecurelevelPin {
+            objectName: "securelevelPinMenu"
+            pageNumber: definesData.securelevelPinMenu
+            parentPage: definesData.mainMenu
+            securelevel: 1
+        }
     }
 
-    SecurelevelPin {
-        id: securelevelPersonalPinMenu
-
-        objectName: "securelevelPersonalPinMenu"
+    PageLoader {
         pageNumber: definesData.securelevelPersonalPinMenu
-        parentPage: definesData.mainMenu
-        securelevel: 1
         z: 100
+        sourceComponent: SecurelevelPin {
+            objectName: "securelevelPersonalPinMenu"
+            pageNumber: definesData.securelevelPersonalPinMenu
+            parentPage: definesData.mainMenu
+            securelevel: 1
+        }
     }
 
     // --- overlays --------------------------------------------------------------
@@ -589,23 +509,5 @@ Window {
 
         objectName: "notificationID"
         visible: false
-    }
-
-    // --- the screensaver's playlists, each with its file on the SD card -----
-
-    PlaylistStore {
-        id: beforePlaylistModel
-
-        objectName: "beforePlaylistModel"
-        fileName: "beforePlaylist.txt"
-        label: "start"
-    }
-
-    PlaylistStore {
-        id: afterPlaylistModel
-
-        objectName: "afterPlaylistModel"
-        fileName: "afterPlaylist.txt"
-        label: "end"
     }
 }

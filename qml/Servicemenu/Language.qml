@@ -14,6 +14,12 @@ LanguageForm {
     germanFlag.scale: german ? 1.0 : 0.7
     britishFlag.scale: german ? 0.7 : 1.0
 
+    // Made after the first menu messages perhaps: start from the latest.
+    Component.onCompleted: {
+        if (!LinkStore.demoMode)
+            german = SessionStore.mLanguage === 0
+    }
+
     Connections {
         target: root.germanArea
 
@@ -37,7 +43,7 @@ LanguageForm {
     }
 
     Connections {
-        target: appID
+        target: SessionStore
 
         function onMenuMessageApplied(menuNo, menuChanged, canSecurelevel, language) {
             if (!LinkStore.demoMode)

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "SettingsCatalogue.js" as Catalogue
+import "../stores"
 
 // The service menu's entrance: one tile per settings area. The tile names
 // stay as created until the first language change, then follow the language.
@@ -48,9 +49,9 @@ MainMenuForm {
         tileList.currentIndex = position
         const tile = tileTable[position]
         if (tile.reopen)
-            appID.reopenPage(definesData[tile.page])
+            SessionStore.reopenPage(definesData[tile.page])
         else
-            appID.requestPage(definesData[tile.page], 0)
+            SessionStore.requestPage(definesData[tile.page], 0)
     }
 
     heading.text: qsTr("main menu") + trans.emptyString

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../stores"
 
 // Lies over a whole service-menu page and notices every press, to keep the
 // service menu open, without taking the press from the controls beneath.
@@ -13,7 +14,7 @@ Item {
         anchors.fill: parent
         propagateComposedEvents: true
         onPressed: {
-            appID.keepServiceMenuOpen()
+            SessionStore.keepServiceMenuOpen()
             mouse.accepted = false
         }
     }

@@ -7,19 +7,16 @@ MenuPageForm {
     id: root
 
     visible: false
-    storeButton.visible: appID.settingsValueChanged
+    storeButton.visible: SessionStore.settingsValueChanged
     backButton.visible: securelevel !== 0
     demoModeText.visible: LinkStore.demoMode
-    savedText.visible: appID.displaySettingsChangedText
+    savedText.visible: SessionStore.displaySettingsChangedText
 
     Connections {
         target: root.storeButton
 
         function onClicked() {
-            if (!LinkStore.request(definesData.saveChangesPage_save)) {
-                appID.settingsValueChanged = false
-                appID.showSettingsSaved()
-            }
+            SessionStore.storeChanges()
         }
     }
 
@@ -27,13 +24,7 @@ MenuPageForm {
         target: root.backButton
 
         function onClicked() {
-            if (appID.blockNavigation)
-                return
-            if (appID.currentPage !== definesData.mainMenu)
-                appID.requestPageChange(appID.getPage(root.parentPage), 0)
-            else
-                appID.requestPage(appID.settingsValueChanged ? definesData.saveChangesMenu
-                                                             : definesData.pinMenu, 0)
+            SessionStore.goBack(root.parentPage)
         }
     }
 
@@ -41,10 +32,7 @@ MenuPageForm {
         target: root.exitButton
 
         function onClicked() {
-            if (appID.blockNavigation)
-                return
-            appID.requestPage(appID.settingsValueChanged ? definesData.saveChangesMenu
-                                                         : definesData.operationMenu, 0)
+            SessionStore.leaveServiceMenu()
         }
     }
 }

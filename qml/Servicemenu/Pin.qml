@@ -24,8 +24,8 @@ PinForm {
         const code = keypad.code
         if (LinkStore.demoMode) {
             if (code !== "" && parseInt(code, 10) === definesData.demoPin) {
-                appID.menuSecurelevel = 1
-                appID.requestPage(definesData.mainMenu, 0)
+                SessionStore.grantLevel(1)
+                SessionStore.requestPage(definesData.mainMenu, 0)
             }
         } else {
             if (code === controlPinL1)
@@ -96,7 +96,7 @@ PinForm {
 
         function onClicked() {
             if (definesData.quickMenuEntrance !== 0)
-                appID.requestPage(definesData.mainMenu, 0)
+                SessionStore.requestPage(definesData.mainMenu, 0)
         }
     }
 
@@ -149,8 +149,8 @@ PinForm {
         enabled: root.visible
 
         function onCanVariableValueMessage() {
-            if (appID.menuSecurelevel > 0)
-                appID.requestPage(definesData.mainMenu, 0)
+            if (SessionStore.menuSecurelevel > 0)
+                SessionStore.requestPage(definesData.mainMenu, 0)
         }
     }
 

@@ -20,12 +20,12 @@ SaveChangesForm {
     }
 
     function finishLocally() {
-        appID.settingsValueChanged = false
+        SessionStore.clearPendingChanges()
         checkForSettingsChanged()
     }
 
     function checkForSettingsChanged() {
-        if (!appID.settingsValueChanged && visible && !delayTimer.hasRun) {
+        if (!SessionStore.settingsValueChanged && visible && !delayTimer.hasRun) {
             resultText.visible = true
             if (!delayTimer.running) {
                 delayTimer.start()
@@ -88,7 +88,7 @@ SaveChangesForm {
     }
 
     Connections {
-        target: appID
+        target: SessionStore
 
         function onMenuMessageApplied(menuNo, menuChanged, canSecurelevel, language) {
             root.checkForSettingsChanged()
@@ -118,10 +118,7 @@ SaveChangesForm {
         onTriggered: {
             if (!root.visible)
                 return
-            if (LinkStore.demoMode)
-                appID.switchView(definesData.operationMenu)
-            else
-                appID.secure_requestPageChange(definesData.operationMenu, 0)
+            SessionStore.leaveSavePage()
         }
     }
 }

@@ -1,4 +1,6 @@
 import QtQuick 2.15
+import "../stores"
+import "../theme"
 
 // Fills the screen with plain colours, one per click, to find dead pixels
 // and colour faults. A double click returns to the service page.
@@ -16,8 +18,8 @@ Rectangle {
                                     ["#0000ff", "#ffffff"]]
     readonly property var current: state >= 0 && state < colours.length ? colours[state] : colours[0]
 
-    width: appID.width
-    height: appID.height
+    width: Style.screenWidth
+    height: Style.screenHeight
     visible: false
     color: current[0]
 
@@ -36,6 +38,6 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
         onClicked: root.state = (root.state + 1) % root.colours.length
-        onDoubleClicked: appID.requestPage(definesData.serviceMenu, 0)
+        onDoubleClicked: SessionStore.requestPage(definesData.serviceMenu, 0)
     }
 }

@@ -10,9 +10,10 @@ SecurelevelPinForm {
     property int pageNumber: 0
     property int parentPage: 0
     property int securelevel: 0
-    property Item targetPage: null
-    property int targetIndex: 0
-    property Item targetItem: null
+    // Where the granted level leads: the session keeps it for both PIN pages.
+    readonly property Item targetPage: SessionStore.pinTargetPage
+    readonly property int targetIndex: SessionStore.pinTargetIndex
+    readonly property Item targetItem: SessionStore.pinTargetItem
     property string controlPinL2_1: String(definesData.demoPin)
     property string controlPinL2_2: String(definesData.demoPin)
     property string controlPinL3: String(definesData.demoPin)
@@ -21,11 +22,11 @@ SecurelevelPinForm {
         const code = keypad.code
         if (LinkStore.demoMode) {
             if (code !== "" && parseInt(code, 10) === definesData.demoPin) {
-                appID.menuSecurelevel = 2
+                SessionStore.grantLevel(2)
                 if (targetPage)
-                    appID.requestPageChange(targetPage, targetIndex)
+                    SessionStore.requestPageChange(targetPage, targetIndex)
                 else
-                    appID.requestPage(definesData.mainMenu, 0)
+                    SessionStore.requestPage(definesData.mainMenu, 0)
             }
         } else {
             if (code === controlPinL2_1 || code === controlPinL2_2)
@@ -57,7 +58,7 @@ SecurelevelPinForm {
         target: root.abortArea
 
         function onClicked() {
-            appID.requestPageChange(appID.getPage(appID.lastPage), 0)
+            SessionStore.requestPage(SessionStore.lastPage, 0)
         }
     }
 
@@ -69,16 +70,16 @@ SecurelevelPinForm {
     Component.onDestruction: LinkStore.forget(root)
 
     Connections {
-        target: appID
+        target: SessionStore
 
         function onMenuMessageApplied(menuNo, menuChanged, canSecurelevel, language) {
             if (!root.visible)
                 return
             if (!root.targetPage) {
-                appID.requestPage(definesData.mainMenu, 0)
+                SessionStore.requestPage(definesData.mainMenu, 0)
             } else if (root.targetPage.securelevel <= canSecurelevel) {
                 if (!root.targetItem || root.targetItem.securelevel <= canSecurelevel)
-                    appID.requestPageChange(root.targetPage, root.targetIndex)
+                    SessionStore.requestPageChange(root.targetPage, root.targetIndex)
             }
         }
     }

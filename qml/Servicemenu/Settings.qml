@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "SettingsCatalogue.js" as Catalogue
+import "../stores"
 
 // A settings page: one sub-page at a time, chosen with the arrows, by
 // swiping or through the quick view. Every change of the current sub-page is
@@ -26,13 +27,13 @@ SettingsForm {
     // Makes the sub-page at a list position current and tells the controller.
     function subPageChange(position) {
         if (pageNumber === definesData.videoMenu)
-            appID.switchVideoMenuSignal()
+            SessionStore.videoSubPageChanged()
         if (!privateState.built)
             privateState.pendingPosition = position
         quickviewList.currentIndex = position
         quickviewPathView.currentIndex = position
         currentIndex = subPageIndexAt(position)
-        appID.requestPageChange(appID.getPage(pageNumber), currentIndex)
+        SessionStore.requestPage(pageNumber, currentIndex)
     }
 
     // Re-creates every sub-page (and its controls) and the quick-view tiles,
@@ -73,7 +74,7 @@ SettingsForm {
     }
 
     function navigationAllowed() {
-        return !appID.blockNavigation && !settingsCompPathView.moving
+        return !SessionStore.blockNavigation && !settingsCompPathView.moving
     }
 
     function previousSubPage() {
@@ -98,7 +99,7 @@ SettingsForm {
 
     // A tile of the quick view: jump there, announcing only the target.
     function showSubPage(position) {
-        if (appID.blockNavigation)
+        if (SessionStore.blockNavigation)
             return
         movingByPage = true
         settingsCompPathView.currentIndex = position
@@ -117,7 +118,7 @@ SettingsForm {
     rightArrow.onClicked: nextSubPage()
 
     settingsCompPathView.highlightMoveDuration: pathviewSpeed
-    settingsCompPathView.interactive: !appID.blockNavigation
+    settingsCompPathView.interactive: !SessionStore.blockNavigation
     settingsCompPathView.delegate: Component {
         SettingsComp {
             settingsPage: root
@@ -135,7 +136,7 @@ SettingsForm {
     }
 
     quickviewList.visible: subPageCount < 5
-    quickviewList.enabled: !appID.blockNavigation
+    quickviewList.enabled: !SessionStore.blockNavigation
     quickviewList.delegate: Component {
         SettingsQuickview {
             settingsPage: root
@@ -147,7 +148,7 @@ SettingsForm {
     quickviewList.preferredHighlightEnd: quickviewList.width / 2 + groupHalfWidth(subPageCount)
 
     quickviewPathView.visible: subPageCount >= 5
-    quickviewPathView.enabled: !appID.blockNavigation
+    quickviewPathView.enabled: !SessionStore.blockNavigation
     // An even count cannot centre the current tile on 6 places.
     quickviewPathView.pathItemCount: subPageCount === 6 ? 5 : 7
     quickviewPathView.highlightMoveDuration: pathviewSpeed
@@ -163,8 +164,7 @@ SettingsForm {
         if (visible && !privateState.built)
             setModel()
         if (visible && pageNumber === definesData.videoMenu) {
-            appID.beforePlaylistModel.refresh()
-            appID.afterPlaylistModel.refresh()
+            Playlists.refresh()
         }
     }
 

@@ -1,4 +1,6 @@
 import QtQuick 2.15
+import "../stores"
+import "../theme"
 
 // Draws the finger's path, to find dead or offset areas of the touch screen.
 // A double click returns to the service page.
@@ -15,8 +17,8 @@ Rectangle {
     // Number of line segments drawn since the page was shown.
     property int segments: 0
 
-    width: appID.width
-    height: appID.height
+    width: Style.screenWidth
+    height: Style.screenHeight
     visible: false
     color: "#ffffff"
 
@@ -70,6 +72,6 @@ Rectangle {
             if (canvasLoader.item)
                 canvasLoader.item.requestPaint()
         }
-        onDoubleClicked: appID.requestPage(definesData.serviceMenu, 0)
+        onDoubleClicked: SessionStore.requestPage(definesData.serviceMenu, 0)
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../stores"
 
 // The upload page of the video page: the media of the accepted USB stick,
 // copied to the SD card when "Upload" is pressed. The list, the busy
@@ -43,11 +44,11 @@ UsbStorageMediaForm {
         function onDownloadStarted() {
             root.notCopied = []
             root.errorText.visible = false
-            appID.showBusy(qsTr("Uploading files") + trans.emptyString)
+            SessionStore.showBusy(qsTr("Uploading files") + trans.emptyString)
         }
 
         function onDownloadFinished() {
-            appID.hideBusy()
+            SessionStore.hideBusy()
             root.uploadButton.visible = true
             root.uploadButton.enabled = true
         }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../stores"
 
 // Shown while media are copied or an update is installed; whoever shows it
 // sets the title. During an installation it shows RAUC's progress; a failed
@@ -74,8 +75,8 @@ UsbStorageProcessPendingForm {
         running: root.visible
         triggeredOnStart: true
         onTriggered: {
-            appID.keepServiceMenuOpen()
-            appID.keepScreensaverAway()
+            SessionStore.keepServiceMenuOpen()
+            SessionStore.keepScreensaverAway()
         }
     }
 }

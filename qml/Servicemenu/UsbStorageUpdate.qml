@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../stores"
 
 // Offers the update bundle found on a USB stick. The buttons only ask the
 // update model; the main window hides the prompt when the model answers.
@@ -24,8 +25,8 @@ UsbStorageUpdateForm {
         running: root.visible
         triggeredOnStart: true
         onTriggered: {
-            appID.keepServiceMenuOpen()
-            appID.keepScreensaverAway()
+            SessionStore.keepServiceMenuOpen()
+            SessionStore.keepScreensaverAway()
         }
     }
 }

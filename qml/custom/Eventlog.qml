@@ -40,7 +40,7 @@ EventlogForm {
         var code = eventModel.get(row).col4
         var description = code === "" ? ""
                                        : errorDescription.getErrorDescription(code, trans.getCurrentLanguage())
-        appID.notify("Event: " + code, description)
+        SessionStore.notify("Event: " + code, description)
     }
 
     titleText.text: titel

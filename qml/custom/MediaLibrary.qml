@@ -2,6 +2,7 @@ import QtQuick 2.15
 import Qt.labs.folderlistmodel 2.15
 import FileIO 1.0
 import "../helpers"
+import "../stores"
 
 // The media on the SD card and which playlist plays them. Rebuilt whenever
 // the folder listing is ready; the maker's files never show here, they are
@@ -37,8 +38,8 @@ MediaLibraryForm {
     }
 
     function rebuild() {
-        var before = appID.beforePlaylistModel
-        var after = appID.afterPlaylistModel
+        var before = Playlists.before
+        var after = Playlists.after
         libraryModel.clear()
         for (var i = 0; i < folderModel.count; ++i) {
             var name = folderModel.get(i, "fileName")
@@ -110,16 +111,16 @@ MediaLibraryForm {
         onBeforeToggled: {
             libraryModel.setProperty(index, "before", checked)
             if (checked)
-                appID.beforePlaylistModel.append({ filename: model.filename })
+                Playlists.before.append({ filename: model.filename })
             else
-                appID.beforePlaylistModel.removeEntry(model.filename)
+                Playlists.before.removeEntry(model.filename)
         }
         onAfterToggled: {
             libraryModel.setProperty(index, "after", checked)
             if (checked)
-                appID.afterPlaylistModel.append({ filename: model.filename })
+                Playlists.after.append({ filename: model.filename })
             else
-                appID.afterPlaylistModel.removeEntry(model.filename)
+                Playlists.after.removeEntry(model.filename)
         }
         onDeleteToggled: {
             libraryModel.setProperty(index, "deleteRequest", checked)
@@ -154,7 +155,7 @@ MediaLibraryForm {
     }
 
     Connections {
-        target: appID
+        target: SessionStore
 
         function onSwitchVideoMenuSignal() {
             root.clearDeleteRequests()

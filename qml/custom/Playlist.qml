@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../helpers"
+import "../stores"
 
 // The order of a screensaver playlist. The maker's files head the list and
 // stay where they are; the user's entries move among themselves, never
@@ -10,8 +11,7 @@ PlaylistForm {
     property string titel
     // Which playlist: "start" or "end"; the window holds both.
     property string playlist: "start"
-    readonly property ListModel listModel: playlist === "end" ? appID.afterPlaylistModel
-                                                              : appID.beforePlaylistModel
+    readonly property ListModel listModel: Playlists.named(playlist)
 
     // Recomputed whenever the number of entries changes; moves keep the
     // maker's files on top, so they never change it.

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../helpers"
+import "../stores"
 
 // How long each picture of a playlist is shown, 1 to 99 seconds. The value
 // is the playlist model's picTime; a change slides the number out and back
@@ -10,8 +11,7 @@ PlaylistPicTimeForm {
     property string titel
     // Which playlist: "start" or "end"; the window holds both.
     property string playlist: "start"
-    readonly property ListModel listModel: playlist === "end" ? appID.afterPlaylistModel
-                                                              : appID.beforePlaylistModel
+    readonly property ListModel listModel: Playlists.named(playlist)
     property int securelevel: 1
     property bool onlyPersonalPin: false
     readonly property int picTime: listModel ? listModel.picTime : PlaylistFile.initialPicTime

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../theme"
+import "../stores"
 
 // Whether a screensaver playlist is played at all. Unlike the controller's
 // switches this one holds its state itself: it is the playlist model's
@@ -10,8 +11,7 @@ PlaylistSettingForm {
     property string titel
     // Which playlist: "start" or "end"; the window holds both.
     property string playlist: "start"
-    readonly property ListModel listModel: playlist === "end" ? appID.afterPlaylistModel
-                                                              : appID.beforePlaylistModel
+    readonly property ListModel listModel: Playlists.named(playlist)
     property int securelevel: 1
     // The playlists are the display's own: the standard PIN page unlocks them.
     property bool onlyPersonalPin: false

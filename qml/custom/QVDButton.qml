@@ -29,12 +29,12 @@ QVDButtonForm {
         if (value === "1") {
             buttonOn = true
             if (blockNavigationWhileActive) {
-                appID.blockNavigation = true
-                appID.keepServiceMenuOpen()
+                SessionStore.setNavigationBlocked(true)
+                SessionStore.keepServiceMenuOpen()
             }
         } else {
             buttonOn = false
-            appID.blockNavigation = false
+            SessionStore.setNavigationBlocked(false)
         }
     }
 
@@ -67,7 +67,7 @@ QVDButtonForm {
         onHeld: {
             if (!LinkStore.touch(root.buttonPressedVariableID)) {
                 root.buttonOn = !root.buttonOn
-                appID.blockNavigation = root.buttonOn
+                SessionStore.setNavigationBlocked(root.buttonOn)
             }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../stores"
 
 // Covers a setting control while the granted level is below the control's
 // own. A touch asks for the security-level PIN page and remembers where to
@@ -10,7 +11,7 @@ Rectangle {
     id: root
 
     property Item control: parent
-    readonly property bool locked: control !== null && control.securelevel > appID.menuSecurelevel
+    readonly property bool locked: control !== null && control.securelevel > SessionStore.menuSecurelevel
 
     // The settings page holding the control: the first ancestor that carries
     // a sub-page list (control, loader, placement area, inner frame,
@@ -25,7 +26,7 @@ Rectangle {
 
     function unlock() {
         const settings = settingsPage()
-        appID.unlockControl(control, control.onlyPersonalPin === true,
+        SessionStore.unlockControl(control, control.onlyPersonalPin === true,
                             settings ? settings.parent : null, settings ? settings.currentIndex : 0)
     }
 

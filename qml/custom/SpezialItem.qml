@@ -22,18 +22,16 @@ SpezialItemForm {
     function run(held) {
         switch (aufgabe) {
         case "touchtest":
-            if (held) appID.requestPageChange(appID.getPage(touchTestPage), 0)
-            else appID.switchView(touchTestPage)
+            SessionStore.openDiagnostics(touchTestPage, held)
             break
         case "screentest":
-            if (held) appID.requestPageChange(appID.getPage(screenTestPage), 0)
-            else appID.switchView(screenTestPage)
+            SessionStore.openDiagnostics(screenTestPage, held)
             break
         case "reboot":
             LinkStore.send(definesData.service_restart_button)
             // Give the frame time to leave before the board goes down.
             if (held)
-                appID.delay(1000)
+                SessionStore.delay(1000)
             sysCommand.rebootSystem()
             break
         }

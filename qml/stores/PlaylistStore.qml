@@ -2,11 +2,10 @@ import QtQuick 2.15
 import FileIO 1.0
 import "../helpers"
 
-// One screensaver playlist and its file on the SD card. The window holds two
-// ("playlist start", "playlist end") and publishes them as
-// appID.beforePlaylistModel and appID.afterPlaylistModel, the one way every
-// page reaches them. Each is loaded on its own, so that a damaged file costs
-// only its own playlist.
+// One screensaver playlist and its file on the SD card. Playlists holds the
+// two ("playlist start", "playlist end"), the one way every page reaches
+// them. Each is loaded on its own, so that a damaged file costs only its own
+// playlist.
 ListModel {
     id: root
 

@@ -34,14 +34,16 @@ private:
 void tst_SettingsDeferred::initTestCase()
 {
     ui = std::make_unique<UiHarness>(testCanPort());
-    QVERIFY(ui->start());
+    QVERIFY(ui->start(QString(), UiHarness::Pages::OnDemand));
 }
 
 // The controller's first message, as soon as the link is up, names a
-// settings page: it is shown, reported back and operable at once.
+// settings page the display has not made yet: it is made at once, shown,
+// reported back and operable.
 void tst_SettingsDeferred::settingsPageRightAfterConnect()
 {
     const int audio = ui->key("audioMenu");
+    QVERIFY(!ui->item(QStringLiteral("audioMenu")));
     QVERIFY(ui->sendMenu(audio, 0, 1));
     QVERIFY(ui->waitForPage(audio));
     QVERIFY(ui->isShown(QStringLiteral("audioMenu")));
@@ -50,6 +52,12 @@ void tst_SettingsDeferred::settingsPageRightAfterConnect()
     QTRY_VERIFY(ui->item(QStringLiteral("audio1_1")));
     ui->tap(SettingsPoints::item3_1.x(), SettingsPoints::item3_1.y());
     QVERIFY(ui->expectInteraction("audio_mp3internal_switch"));
+    QVERIFY(!ui->window("pagesMade").toBool());
+
+    // The rest follow in the background; the next stories read them before
+    // their first showing.
+    QVERIFY(ui->setWindow("makePagesInBackground", true));
+    QTRY_VERIFY_WITH_TIMEOUT(ui->window("pagesMade").toBool(), 10000);
 }
 
 void tst_SettingsDeferred::builtOnFirstShowOnly()

@@ -90,7 +90,7 @@ void UiHarness::messageHandler(QtMsgType type, const QMessageLogContext &context
     }
 }
 
-bool UiHarness::start(const QString &registrySwitches)
+bool UiHarness::start(const QString &registrySwitches, Pages pages)
 {
     m_previousHandler = qInstallMessageHandler(&UiHarness::messageHandler);
     s_current = this;
@@ -136,6 +136,8 @@ bool UiHarness::start(const QString &registrySwitches)
         return false;
     }
     m_window = qobject_cast<QQuickWindow *>(m_runtime->engine().rootObjects().constFirst());
+    if (m_window && pages == Pages::OnDemand)
+        m_window->setProperty("makePagesInBackground", false);
     if (!m_window || !QTest::qWaitForWindowExposed(m_window)) {
         qWarning("UiHarness: the main window is not shown");
         return false;
@@ -153,6 +155,13 @@ bool UiHarness::start(const QString &registrySwitches)
             qWarning("UiHarness: the display sends nothing on port %u", m_port);
             return false;
         }
+    }
+    // The pages the first frame does not show follow in the background;
+    // most stories read them before they are ever shown.
+    if (pages == Pages::Made &&
+        !QTest::qWaitFor([&] { return m_window->property("pagesMade").toBool(); }, 10000)) {
+        qWarning("UiHarness: the pages were not all made");
+        return false;
     }
     return true;
 }
@@ -492,6 +501,11 @@ QObject *UiHarness::item(const QString &objectName) const
         QObject *found = scope->findChild<QObject *>(name);
         if (!found)
             found = findVisualItem(visualScope, name);
+        // The session's timers belong to the session store, not the window.
+        if (!found && scope == m_window) {
+            if (auto *session = m_window->property("session").value<QObject *>())
+                found = session->findChild<QObject *>(name);
+        }
         if (!found)
             return nullptr;
         scope = found;

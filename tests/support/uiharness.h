@@ -61,7 +61,11 @@ public:
     // Connects the controller peer, starts the display with the given
     // registry switches ("demoMode=1,debugMode=1") and waits for the first
     // rendered frame. In normal mode it also waits until the link is up.
-    [[nodiscard]] bool start(const QString &registrySwitches = QString());
+    // Then it waits until every page is made; OnDemand makes a page only when
+    // it is asked for, until the window's makePagesInBackground is set.
+    enum class Pages { Made, OnDemand };
+    [[nodiscard]] bool start(const QString &registrySwitches = QString(),
+                             Pages pages = Pages::Made);
     // Before start(): the SD card the upload copies to (a mount point of its
     // own, as on the bed); by default the bed's /sdcard.
     void setSdcard(const QString &mountPoint) { m_sdcard = mountPoint; }

@@ -1,0 +1,28 @@
+import QtQuick 2.15
+
+// A page the first frame does not show. The window makes it soon after that
+// frame, in the background (prepare), or at once when it is asked for
+// before (page).
+Loader {
+    id: root
+
+    property int pageNumber: -1
+    readonly property bool lazyPage: true
+
+    // The page, made now if it is not there yet; a background load under
+    // way completes at once.
+    function page() {
+        asynchronous = false
+        active = true
+        return item
+    }
+
+    function prepare() {
+        if (active)
+            return
+        asynchronous = true
+        active = true
+    }
+
+    active: false
+}
