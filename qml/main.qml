@@ -32,6 +32,7 @@ Window {
     property int languageInterval
     property int secureRequestInterval
     readonly property bool demoMode: SessionStore.demoMode
+    // The store itself, where tools outside QML find its timers.
     readonly property QtObject session: SessionStore
 
     readonly property ListModel beforePlaylistModel: Playlists.before
@@ -466,26 +467,24 @@ Window {
 
     // --- overlays --------------------------------------------------------------
 
-    Debug {
+    // The debug panel and the frame counter exist only while switched on.
+    Loader {
         id: debugMenu
 
-        objectName: "debugMenu"
         z: 999
-        visible: definesData.debugMode !== 0
+        active: definesData.debugMode !== 0
+        sourceComponent: Debug {
+            objectName: "debugMenu"
+        }
     }
 
     // Page changes leave the frame counter alone: only its switch shows it.
-    Item {
+    Loader {
         id: fpsHolder
 
         objectName: "fpsHolder"
-        width: fpsItem.width
-        height: fpsItem.height
-        visible: definesData.showFramesPerSecond !== 0
-
-        FpsItem {
-            id: fpsItem
-
+        active: definesData.showFramesPerSecond !== 0
+        sourceComponent: FpsItem {
             objectName: "fpsItem"
         }
     }
