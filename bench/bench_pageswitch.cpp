@@ -23,6 +23,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMap>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -193,6 +194,9 @@ private:
 struct DisplayFigures
 {
     QVector<double> total, bus, handling, handlers, toSync, rendering, ownPart;
+    // The display's part by the page switched to, to see what the rest is
+    // made of.
+    QMap<QString, QVector<double>> ownPartByPage;
 };
 
 class Display
@@ -206,9 +210,10 @@ public:
     {
         if (!m_ui.start())
             return false;
-        m_pages = {m_ui.key("pinMenu"),     m_ui.key("mainMenu"),    m_ui.key("languageMenu"),
-                   m_ui.key("audioMenu"),   m_ui.key("serviceMenu"), m_ui.key("mainMenu"),
-                   m_ui.key("dateTimeMenu")};
+        m_names = {"pinMenu",     "mainMenu", "languageMenu", "audioMenu",
+                   "serviceMenu", "mainMenu", "dateTimeMenu"};
+        for (const char *name : m_names)
+            m_pages << m_ui.key(name);
         // Every page once, so first-show costs (textures, glyphs) stay out.
         for (int page : qAsConst(m_pages)) {
             if (!m_ui.sendMenu(page, 0, 1))
@@ -253,12 +258,14 @@ public:
             f.toSync << (clock.syncedAt() - clock.changedAt()) / 1e6;
             f.rendering << (clock.swappedAt() - clock.changedAt()) / 1e6;
             f.ownPart << (clock.swappedAt() - clock.receivedAt()) / 1e6;
+            f.ownPartByPage[QLatin1String(m_names.at(m_next))] << f.ownPart.constLast();
         }
         return true;
     }
 
 private:
     UiHarness m_ui;
+    QVector<const char *> m_names;
     QVector<int> m_pages;
     int m_next = 0;
     std::unique_ptr<FrameClock> m_clock;
@@ -303,6 +310,8 @@ int main(int argc, char *argv[])
     print("    of which page shown -> scene synchronised", f.toSync);
     print("    of which other handlers of the message", f.handlers);
     print("display's part: message received -> frame", f.ownPart);
+    for (auto page = f.ownPartByPage.cbegin(); page != f.ownPartByPage.cend(); ++page)
+        print(qPrintable(QStringLiteral("  switching to %1").arg(page.key())), page.value());
     print("baseline: minimal window, page switch -> frame", baselineMs);
     print("  of which change -> scene synchronised", baselineSync);
     print("baseline: full-screen pictures, switch -> frame", pictureMs);

@@ -16,9 +16,6 @@ DatumForm {
     property int dayValueVariableID: 0
     property int monthValueVariableID: 0
     property int yearValueVariableID: 0
-    property string titel
-    property int securelevel: 99
-    property bool onlyPersonalPin: false
     property bool directionUp: true
     property int demoMode_dayValue: 1
     property int demoMode_monthValue: 1
@@ -55,6 +52,10 @@ DatumForm {
         }
     }
 
+    // The date counts locally in demonstration mode: no values are shown there.
+    watching: LinkStore.demoMode ? ({}) : ({ dayValue: dayValueVariableID,
+                                             monthValue: monthValueVariableID,
+                                             yearValue: yearValueVariableID })
     titleText.text: titel
     dayDrum.value: dayValue
     monthDrum.value: monthValue
@@ -80,14 +81,4 @@ DatumForm {
         // demonstration mode as well.
         LinkStore.send(0)
     }
-
-    // The date counts locally in demonstration mode: no values are shown there.
-    Component.onCompleted: {
-        if (LinkStore.demoMode)
-            return
-        LinkStore.watch(dayValueVariableID, root, "dayValue")
-        LinkStore.watch(monthValueVariableID, root, "monthValue")
-        LinkStore.watch(yearValueVariableID, root, "yearValue")
-    }
-    Component.onDestruction: LinkStore.forget(root)
 }

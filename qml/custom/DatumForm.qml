@@ -3,7 +3,7 @@ import "../theme"
 
 // Layout of the date editor: day, month and year on drums, each with an up
 // arrow above and a down arrow below.
-Item {
+SettingControl {
     id: root
 
     property alias titleText: title
@@ -94,9 +94,5 @@ Item {
         font.pixelSize: 20
         font.family: "Roboto"
         text: qsTr("[ dd.mm.yy ]") + trans.emptyString
-    }
-
-    SecurityLock {
-        anchors.fill: parent
     }
 }

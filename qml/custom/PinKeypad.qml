@@ -11,9 +11,6 @@ PinKeypadForm {
     property int notAllowedCANID: 0
     property int storeCodeCANID: 0
     property int stateCANID: 0
-    property int securelevel: 99
-    property bool onlyPersonalPin: false
-    property string titel: "titel"
     property bool storeVisable: false
     property string defaultServiceCode: "-----"
     property string notAllowedServiceCode: "-----"
@@ -67,6 +64,11 @@ PinKeypadForm {
         storeVisable = false
     }
 
+    // A placeholder: the catalogue names every keypad.
+    titel: "titel"
+    watching: ({ defaultServiceCode: defaultCodeCANID,
+                 notAllowedServiceCode: notAllowedCANID,
+                 storeState: stateCANID })
     titleText.text: titel
     storeStateText.text: storeState
     storeButton.visible: storeVisable
@@ -94,11 +96,5 @@ PinKeypadForm {
 
     onVisibleChanged: clearEntry()
 
-    Component.onCompleted: {
-        clearEntry()
-        LinkStore.watch(defaultCodeCANID, root, "defaultServiceCode")
-        LinkStore.watch(notAllowedCANID, root, "notAllowedServiceCode")
-        LinkStore.watch(stateCANID, root, "storeState")
-    }
-    Component.onDestruction: LinkStore.forget(root)
+    Component.onCompleted: clearEntry()
 }

@@ -4,7 +4,7 @@ import "../theme"
 
 // Layout of the service-code keypad: entry and repeat fields, backspace,
 // store and reset, and ten digit keys.
-Item {
+SettingControl {
     id: root
 
     property alias titleText: title
@@ -145,9 +145,5 @@ Item {
                 }
             }
         }
-    }
-
-    SecurityLock {
-        anchors.fill: parent
     }
 }

@@ -8,16 +8,14 @@ import "../stores"
 PlaylistPicTimeForm {
     id: root
 
-    property string titel
     // Which playlist: "start" or "end"; the window holds both.
     property string playlist: "start"
     readonly property ListModel listModel: Playlists.named(playlist)
-    property int securelevel: 1
-    property bool onlyPersonalPin: false
     readonly property int picTime: listModel ? listModel.picTime : PlaylistFile.initialPicTime
     property int slideDirection: 1
     property int lastPicTime: picTime
 
+    securelevel: 1
     titleText.text: titel
     valueText.text: picTime
 
@@ -47,9 +45,5 @@ PlaylistPicTimeForm {
             target: root.valueText; property: "y"
             to: 0; duration: 100
         }
-    }
-
-    SecurityLock {
-        anchors.fill: parent
     }
 }

@@ -3,7 +3,7 @@ import "../theme"
 
 // Layout of the picture-time control: title, up arrow, the seconds, the
 // unit and the down arrow in a framed 300 x 320 box.
-Item {
+SettingControl {
     id: root
 
     property alias titleText: title

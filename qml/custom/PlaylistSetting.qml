@@ -8,15 +8,14 @@ import "../stores"
 PlaylistSettingForm {
     id: root
 
-    property string titel
     // Which playlist: "start" or "end"; the window holds both.
     property string playlist: "start"
     readonly property ListModel listModel: Playlists.named(playlist)
-    property int securelevel: 1
-    // The playlists are the display's own: the standard PIN page unlocks them.
-    property bool onlyPersonalPin: false
     readonly property bool shownOn: listModel !== null && listModel.onSetting
 
+    // The playlists are the display's own: level 1 unlocks them, through the
+    // standard PIN page.
+    securelevel: 1
     titleText.text: titel
     onImage.visible: shownOn
     offImage.visible: !shownOn
@@ -27,9 +26,5 @@ PlaylistSettingForm {
     switchArea.onClicked: {
         if (listModel)
             listModel.onSetting = !listModel.onSetting
-    }
-
-    SecurityLock {
-        anchors.fill: parent
     }
 }

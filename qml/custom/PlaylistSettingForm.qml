@@ -3,7 +3,7 @@ import "../theme"
 
 // Layout of the on/off control of a playlist: title, switch picture and
 // the state text under it, in a framed 300 x 320 box.
-Item {
+SettingControl {
     id: root
 
     property alias titleText: title

@@ -8,7 +8,6 @@ QVDButtonForm {
 
     property int buttonPressedVariableID: 0
     property int buttonValueVariableID: 0
-    property string titel
     property string inactiveImagePath
     property string activeImagePath
     property string blinkImagePath
@@ -18,8 +17,6 @@ QVDButtonForm {
     property bool buttonOn: false
     property bool blink: false
     property int blinkTime: 0
-    property int securelevel: 99
-    property bool onlyPersonalPin: false
     property bool blockNavigationWhileActive: false
     readonly property bool showImages: buttonPressedVariableID !== 0
 
@@ -38,6 +35,7 @@ QVDButtonForm {
         }
     }
 
+    watching: ({ showButtonValue: buttonValueVariableID })
     titleText.text: titel
     inactiveImage.source: inactiveImagePath
     inactiveImage.visible: showImages && !buttonOn && !button.pressed
@@ -78,9 +76,4 @@ QVDButtonForm {
         running: root.blinkTime !== 0
         onTriggered: root.blink = !root.blink
     }
-
-    Component.onCompleted: {
-        LinkStore.watch(buttonValueVariableID, root, "showButtonValue")
-    }
-    Component.onDestruction: LinkStore.forget(root)
 }

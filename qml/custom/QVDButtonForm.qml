@@ -3,7 +3,7 @@ import "../theme"
 
 // Layout of an action button: title, the button with its three pictures,
 // the hint while idle and the notice while the action runs.
-Item {
+SettingControl {
     id: root
 
     property alias titleText: title
@@ -88,9 +88,5 @@ Item {
         color: Style.running
         font.pixelSize: 20
         horizontalAlignment: Text.AlignHCenter
-    }
-
-    SecurityLock {
-        anchors.fill: parent
     }
 }

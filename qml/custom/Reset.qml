@@ -5,9 +5,6 @@ import "../stores"
 ResetForm {
     id: root
 
-    property string titel
-    property int securelevel: 99
-    property bool onlyPersonalPin: false
     property int buttonCANID: 0
     property int valueCANID: 0
     readonly property string valueText: valueLabel.text
@@ -18,6 +15,7 @@ ResetForm {
         valueLabel.text = value
     }
 
+    watching: ({ showValue: valueCANID })
     titleText.text: titel
     infoText.text: hold.hint
     button.visible: buttonCANID !== 0
@@ -34,9 +32,4 @@ ResetForm {
                 root.showValue("0")
         }
     }
-
-    Component.onCompleted: {
-        LinkStore.watch(valueCANID, root, "showValue")
-    }
-    Component.onDestruction: LinkStore.forget(root)
 }

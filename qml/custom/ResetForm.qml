@@ -2,7 +2,7 @@ import QtQuick 2.15
 import "../theme"
 
 // Layout of a hold-to-reset button with the value it resets.
-Item {
+SettingControl {
     id: root
 
     property alias titleText: title
@@ -84,9 +84,5 @@ Item {
         minimumPixelSize: 8
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-    }
-
-    SecurityLock {
-        anchors.fill: parent
     }
 }

@@ -5,8 +5,8 @@ import "../stores"
 // own. A touch asks for the security-level PIN page and remembers where to
 // come back to: the control, its settings page and the sub-page shown.
 //
-// Place it as the last child of the control's root item; it reads the
-// control's `securelevel` and `onlyPersonalPin`.
+// Every SettingControl holds one over its whole area, above its layout; it
+// reads the control's `securelevel` and `onlyPersonalPin`.
 Rectangle {
     id: root
 

@@ -6,9 +6,6 @@ import "../stores"
 SpezialItemForm {
     id: root
 
-    property string titel
-    property int securelevel: 99
-    property bool onlyPersonalPin: false
     property string aufgabe
     property bool showButton: false
     property bool showText: false

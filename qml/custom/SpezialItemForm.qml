@@ -2,7 +2,7 @@ import QtQuick 2.15
 import "../theme"
 
 // Layout of a special-action tile: title, start button, hint and value text.
-Item {
+SettingControl {
     id: root
 
     property alias titleText: title
@@ -80,9 +80,5 @@ Item {
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-    }
-
-    SecurityLock {
-        anchors.fill: parent
     }
 }

@@ -7,9 +7,6 @@ import "../stores"
 SwitchForm {
     id: root
 
-    property string titel
-    property int securelevel: 99
-    property bool onlyPersonalPin: false
     property int switchCANID: 1
     property int valueCANID: 1
     property string trueStr: "1"
@@ -19,6 +16,7 @@ SwitchForm {
     readonly property bool operable: switchCANID !== 0 && valueCANID !== 0
     readonly property bool shownOn: operable && switchOn
 
+    watching: ({ shownValue: valueCANID })
     titleText.text: titel
     onImage.visible: operable && switchOn
     offImage.visible: operable && !switchOn
@@ -30,9 +28,4 @@ SwitchForm {
         if (!LinkStore.touch(switchCANID))
             switchOn = !switchOn
     }
-
-    Component.onCompleted: {
-        LinkStore.watch(valueCANID, root, "shownValue")
-    }
-    Component.onDestruction: LinkStore.forget(root)
 }

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import "../theme"
 
 // Layout of an on/off switch.
-Item {
+SettingControl {
     id: root
 
     property alias titleText: title
@@ -72,9 +72,5 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
-    }
-
-    SecurityLock {
-        anchors.fill: parent
     }
 }

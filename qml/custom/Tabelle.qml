@@ -1,12 +1,10 @@
 import QtQuick 2.15
-import "../stores"
 
 // A read-only table of up to twenty described values. Each row waits for its
 // value; a value message fills the first row bound to its identifier.
 TabelleForm {
     id: root
 
-    property string titel
     property int table_length: 0
     readonly property alias tableModel: tableModel
     property string row1Description
@@ -50,6 +48,18 @@ TabelleForm {
     property string row20Description
     property int row20Value: 0
 
+    // Each identifier once, in row order: its value fills the first row bound
+    // to it.
+    function rowIdentifiers() {
+        const identifiers = []
+        for (let row = 1; row <= 20; ++row) {
+            const id = root["row" + row + "Value"]
+            if (id !== 0 && identifiers.indexOf(id) < 0)
+                identifiers.push(id)
+        }
+        return identifiers
+    }
+
     function fillRows() {
         var length = Math.min(table_length, 20)
         while (tableModel.count < length)
@@ -57,6 +67,9 @@ TabelleForm {
     }
 
     function showValue(variableValue, variableID) {
+        // A value kept from before may come as the table registers, before
+        // its own completion has laid out the rows.
+        fillRows()
         if (tableModel.count !== table_length)
             return
         for (var row = 1; row <= tableModel.count; ++row) {
@@ -68,6 +81,7 @@ TabelleForm {
         }
     }
 
+    watching: ({ showValue: rowIdentifiers() })
     titleText.text: titel
     rows.model: tableModel
     rows.delegate: TabelleComp {
@@ -79,17 +93,5 @@ TabelleForm {
         id: tableModel
     }
 
-    Component.onCompleted: {
-        fillRows()
-        // Each identifier once: its value fills the first row bound to it.
-        const watched = {}
-        for (let row = 1; row <= 20; ++row) {
-            const id = root["row" + row + "Value"]
-            if (id !== 0 && !watched[id]) {
-                watched[id] = true
-                LinkStore.watch(id, root, "showValue")
-            }
-        }
-    }
-    Component.onDestruction: LinkStore.forget(root)
+    Component.onCompleted: fillRows()
 }

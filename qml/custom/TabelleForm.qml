@@ -2,7 +2,7 @@ import QtQuick 2.15
 import "../theme"
 
 // Layout of a table of described values.
-Item {
+SettingReadout {
     id: root
 
     property alias titleText: title

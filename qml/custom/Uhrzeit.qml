@@ -15,9 +15,6 @@ UhrzeitForm {
     property int resetCANID: 0
     property int hourValueCANID: 0
     property int minuteValueCANID: 0
-    property string titel
-    property int securelevel: 99
-    property bool onlyPersonalPin: false
     property bool directionUp: true
     property int demoMode_hourValue: 12
     property int demoMode_minuteValue: 0
@@ -45,6 +42,9 @@ UhrzeitForm {
         }
     }
 
+    // The time counts locally in demonstration mode: no values are shown there.
+    watching: LinkStore.demoMode ? ({}) : ({ hourValue: hourValueCANID,
+                                             minuteValue: minuteValueCANID })
     titleText.text: titel
     hourDrum.value: clockText(hourValue, 24)
     minuteDrum.value: clockText(minuteValue, 60)
@@ -74,13 +74,4 @@ UhrzeitForm {
             }
         }
     }
-
-    // The time counts locally in demonstration mode: no values are shown there.
-    Component.onCompleted: {
-        if (LinkStore.demoMode)
-            return
-        LinkStore.watch(hourValueCANID, root, "hourValue")
-        LinkStore.watch(minuteValueCANID, root, "minuteValue")
-    }
-    Component.onDestruction: LinkStore.forget(root)
 }

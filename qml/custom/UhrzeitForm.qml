@@ -3,7 +3,7 @@ import "../theme"
 
 // Layout of the clock editor: hour and minute on drums with arrows, and the
 // reset that sets the time back to unset.
-Item {
+SettingControl {
     id: root
 
     property alias titleText: title
@@ -91,9 +91,5 @@ Item {
             fillMode: Image.PreserveAspectFit
             source: "qrc:/images/Reset_Circle_Arrow.png"
         }
-    }
-
-    SecurityLock {
-        anchors.fill: parent
     }
 }

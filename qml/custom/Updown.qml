@@ -7,9 +7,6 @@ import "../helpers"
 UpdownForm {
     id: root
 
-    property string titel
-    property int securelevel: 99
-    property bool onlyPersonalPin: false
     property int upCANID: 0
     property int downCANID: 0
     property int valueCANID: 0
@@ -30,6 +27,7 @@ UpdownForm {
         shownValue = Format.twoDigits(demoMode_value)
     }
 
+    watching: ({ shownValue: valueCANID })
     titleText.text: titel
     unitText.text: unit
     upArea.visible: upCANID !== 0
@@ -42,9 +40,4 @@ UpdownForm {
     drum.wheelSource: large ? "qrc:/images/Auswahl_Walze_gross.png"
                             : (small ? "qrc:/images/Auswahl_Walze_klein.png"
                                      : "qrc:/images/Auswahl_Walze_mittel.png")
-
-    Component.onCompleted: {
-        LinkStore.watch(valueCANID, root, "shownValue")
-    }
-    Component.onDestruction: LinkStore.forget(root)
 }

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import "../theme"
 
 // Layout of a value with up and down arrows.
-Item {
+SettingControl {
     id: root
 
     property alias titleText: title
@@ -85,9 +85,5 @@ Item {
         color: Style.text
         font.pixelSize: 20
         horizontalAlignment: Text.AlignHCenter
-    }
-
-    SecurityLock {
-        anchors.fill: parent
     }
 }

@@ -36,8 +36,8 @@ private slots:
 
 static const quint16 port = testCanPort();
 
-// A setting control of the given level with its lock, placed on a settings
-// page as the settings sub-pages place theirs.
+// A setting control of the given level, with the lock every control has,
+// placed on a settings page as the settings sub-pages place theirs.
 static QQuickItem *addLockedControl(UiHarness &ui, const QString &settingsPage, int level)
 {
     QQmlEngine *engine = qmlEngine(ui.window());
@@ -46,9 +46,8 @@ static QQuickItem *addLockedControl(UiHarness &ui, const QString &settingsPage, 
         QByteArrayLiteral(
             "import QtQuick 2.15\n"
             "import \"qrc:/custom\"\n"
-            "Item { objectName: \"testControl\"; property int securelevel: 3;"
-            " property bool onlyPersonalPin: false; x: 490; y: 200; width: 300; height: 320;"
-            " SecurityLock { objectName: \"testLock\" } }\n"),
+            "SettingControl { objectName: \"testControl\"; securelevel: 3;"
+            " x: 490; y: 200; width: 300; height: 320; lock.objectName: \"testLock\" }\n"),
         QUrl(QStringLiteral("qrc:/testcontrol.qml")));
     auto *control = qobject_cast<QQuickItem *>(component.beginCreate(qmlContext(ui.window())));
     if (!control) {

@@ -1,12 +1,16 @@
 // A settings page builds its sub-pages and quick-view tiles the first time
 // it is shown, not at start-up: until then a language change must not build
 // it, and the first show must build it in the language then current. Values
-// the controller sent before are not lost: the controls show the latest.
+// the controller sent before are not lost: the controls show the latest,
+// also when a language change builds them anew.
 
+#include "displayruntime.h"
 #include "settingspoints.h"
 #include "testport.h"
 #include "uiharness.h"
+#include "valuedispatch.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QtTest>
 
@@ -21,6 +25,7 @@ private slots:
     void settingsPageRightAfterConnect();
     void builtOnFirstShowOnly();
     void valuesSentBeforeFirstShowAppear();
+    void rebuiltControlsShowKeptValues();
 
 private:
     QQuickItem *aroma() const
@@ -105,6 +110,35 @@ void tst_SettingsDeferred::valuesSentBeforeFirstShowAppear()
     QTRY_COMPARE(ui->read(QStringLiteral("bzh1_1"), "valueText").toString(), QStringLiteral("20"));
     // The neighbour sub-page, built with it, too.
     QTRY_COMPARE(ui->read(QStringLiteral("bzh2_1"), "valueText").toString(), QStringLiteral("10"));
+}
+
+// A language change creates every built page's controls anew. The new ones
+// show at once what the controller sent before; the old ones are forgotten,
+// so the registrations do not pile up with every change of language.
+void tst_SettingsDeferred::rebuiltControlsShowKeptValues()
+{
+    const int aroma = ui->key("aromaMenu");
+    // Shown in a language once its controls carry that language's titles.
+    const auto showAroma = [&](int language, const QString &titel) {
+        if (!ui->sendMenu(aroma, 0, 3, language) || !ui->waitForPage(aroma))
+            return false;
+        return QTest::qWaitFor(
+            [&] { return ui->read(QStringLiteral("aroma1_2"), "titel").toString() == titel; });
+    };
+    QVERIFY(showAroma(0, QStringLiteral("Aromastatus")));
+    QVERIFY(ui->sendVariable("aroma_reset_value", 55));
+    QPointer<QObject> old = ui->item(QStringLiteral("aroma1_2"));
+    const ValueDispatch &dispatch = ui->runtime().valueDispatch();
+    const int watchers = dispatch.watcherCount();
+
+    QVERIFY(showAroma(1, QStringLiteral("aroma status")));
+    QCOMPARE(ui->read(QStringLiteral("aroma1_2"), "valueText").toString(), QStringLiteral("55 %"));
+    QTRY_VERIFY(old.isNull());
+    QTRY_COMPARE(dispatch.watcherCount(), watchers);
+
+    // The new control is the one the controller's next value reaches.
+    QVERIFY(ui->sendVariable("aroma_reset_value", 60));
+    QCOMPARE(ui->read(QStringLiteral("aroma1_2"), "valueText").toString(), QStringLiteral("60 %"));
 }
 
 QTEST_MAIN(tst_SettingsDeferred)
