@@ -8,8 +8,8 @@
 // Each round starts both as child processes of this program, one after the
 // other, and takes the time from QProcess::start() to the swap of the child's
 // first frame, so loading the program and its libraries counts. The child
-// also reports its steps (main() entered, application created, main window
-// created, every page made) and its CPU time up to the frame, for the
+// also reports its steps (main() entered, application created, the
+// display's backend made, main window created, every page made) and its CPU time up to the frame, for the
 // breakdown. The display makes the pages its first frame does not show
 // after that frame; it runs on a virtualcan bus of its own
 // (port 40530) and without the mixer call. Goals: the display's time to first
@@ -50,6 +50,21 @@ ApplicationWindow {
     width: 1280
     height: 800
     visible: true
+    Label { anchors.centerIn: parent; text: "minimal" }
+}
+)";
+
+// The minimal window with the operation page's full-screen background: what
+// decoding and drawing one picture of the screen's size costs, beside the
+// goal's baseline (see "what the rest is made of" in docs/performance.md).
+const char pictureWindow[] = R"(
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+ApplicationWindow {
+    width: 1280
+    height: 800
+    visible: true
+    Image { anchors.fill: parent; source: "qrc:/images/operation/background.png"; smooth: false }
     Label { anchors.centerIn: parent; text: "minimal" }
 }
 )";
@@ -153,6 +168,7 @@ int runDisplay(int argc, char *argv[])
     DisplayRuntime::Options options = DisplayRuntime::optionsFromEnvironment();
     options.startMixer = false;
     DisplayRuntime runtime(options);
+    reportStep("backend");
     if (!runtime.load())
         return 2;
     reportStep("loaded");
@@ -163,13 +179,14 @@ int runDisplay(int argc, char *argv[])
     return app.exec();
 }
 
-int runMinimal(int argc, char *argv[])
+int runMinimal(int argc, char *argv[], const char *document)
 {
     reportStep("main");
     QGuiApplication app(argc, argv);
     reportStep("app");
+    reportStep("backend");
     QQmlApplicationEngine engine;
-    engine.loadData(minimalWindow);
+    engine.loadData(document);
     reportStep("loaded");
     QQuickWindow *window = firstWindow(engine);
     if (!window)
@@ -181,7 +198,7 @@ int runMinimal(int argc, char *argv[])
 struct Sample
 {
     // Milliseconds from QProcess::start() to each step of the child.
-    double mainMs = -1, appMs = -1, loadedMs = -1, firstFrameMs = -1, pagesMs = -1;
+    double mainMs = -1, appMs = -1, backendMs = -1, loadedMs = -1, firstFrameMs = -1, pagesMs = -1;
     // CPU time of the child up to its first frame.
     double cpuMs = -1;
     long rssKb = -1;
@@ -202,8 +219,10 @@ Sample measure(const QString &mode)
 
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), mode});
     const std::pair<const char *, double Sample::*> steps[] = {
-        {"main ", &Sample::mainMs},        {"app ", &Sample::appMs}, {"loaded ", &Sample::loadedMs},
-        {"frame ", &Sample::firstFrameMs}, {"cpu ", &Sample::cpuMs}, {"pages ", &Sample::pagesMs},
+        {"main ", &Sample::mainMs},        {"app ", &Sample::appMs},
+        {"backend ", &Sample::backendMs},  {"loaded ", &Sample::loadedMs},
+        {"frame ", &Sample::firstFrameMs}, {"cpu ", &Sample::cpuMs},
+        {"pages ", &Sample::pagesMs},
     };
     while (child.waitForReadyRead(20000)) {
         while (child.canReadLine()) {
@@ -231,11 +250,12 @@ double median(QVector<double> values)
 
 struct Series
 {
-    QVector<double> main, app, loaded, frame, cpu, pages, rss;
+    QVector<double> main, app, backend, loaded, frame, cpu, pages, rss;
     void add(const Sample &s)
     {
         main << s.mainMs;
         app << s.appMs;
+        backend << s.backendMs;
         loaded << s.loadedMs;
         frame << s.firstFrameMs;
         cpu << s.cpuMs;
@@ -251,19 +271,22 @@ int main(int argc, char *argv[])
     if (argc >= 3 && qstrcmp(argv[1], "--child") == 0) {
         if (qstrcmp(argv[2], "display") == 0)
             return runDisplay(argc, argv);
-        return runMinimal(argc, argv);
+        return runMinimal(argc, argv,
+                          qstrcmp(argv[2], "picture") == 0 ? pictureWindow : minimalWindow);
     }
 
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : defaultRounds;
     QTextStream out(stdout);
 
-    Series minimal, display;
+    Series minimal, display, picture;
     // Alternate, so a slow moment of the machine hits both alike.
     for (int round = 0; round < rounds; ++round) {
         const Sample m = measure(QStringLiteral("minimal"));
         const Sample d = measure(QStringLiteral("display"));
-        if (m.firstFrameMs < 0 || d.firstFrameMs < 0 || m.rssKb < 0 || d.rssKb < 0) {
+        const Sample p = measure(QStringLiteral("picture"));
+        if (m.firstFrameMs < 0 || d.firstFrameMs < 0 || p.firstFrameMs < 0 || m.rssKb < 0 ||
+            d.rssKb < 0 || p.rssKb < 0) {
             out << "round " << round + 1 << ": a child showed no frame\n";
             return 1;
         }
@@ -276,21 +299,24 @@ int main(int argc, char *argv[])
         out.flush();
         minimal.add(m);
         display.add(d);
+        picture.add(p);
     }
 
     // Medians of each step's time since start, so the differences are the
     // steps' own durations (close enough for a breakdown).
-    out << QStringLiteral("median ms since start    minimal  display\n");
+    out << QStringLiteral("median ms since start    minimal  display  picture\n");
     const std::pair<const char *, QVector<double> Series::*> rows[] = {
-        {"main() entered        ", &Series::main},   {"application created   ", &Series::app},
-        {"main window created   ", &Series::loaded}, {"first frame swapped   ", &Series::frame},
-        {"CPU time to the frame ", &Series::cpu},    {"every page made      ", &Series::pages},
+        {"main() entered        ", &Series::main},    {"application created   ", &Series::app},
+        {"backend made          ", &Series::backend}, {"main window created   ", &Series::loaded},
+        {"first frame swapped   ", &Series::frame},   {"CPU time to the frame ", &Series::cpu},
+        {"every page made      ", &Series::pages},
     };
     for (const auto &row : rows) {
-        out << QStringLiteral("  %1 %2  %3\n")
+        out << QStringLiteral("  %1 %2  %3  %4\n")
                    .arg(QLatin1String(row.first))
                    .arg(median(minimal.*row.second), 7, 'f', 0)
-                   .arg(median(display.*row.second), 7, 'f', 0);
+                   .arg(median(display.*row.second), 7, 'f', 0)
+                   .arg(median(picture.*row.second), 7, 'f', 0);
     }
 
     const double timeRatio = median(display.frame) / median(minimal.frame);
@@ -310,5 +336,12 @@ int main(int argc, char *argv[])
                .arg(memoryRatio, 0, 'f', 2)
                .arg(memoryGoal)
                .arg(memoryMet ? QStringLiteral("met") : QStringLiteral("missed"));
+    out << QStringLiteral(
+               "beside it, the minimal window with one full-screen picture: %1 ms %2 MB; "
+               "the display against it: %3x time, %4x memory\n")
+               .arg(median(picture.frame), 0, 'f', 0)
+               .arg(median(picture.rss), 0, 'f', 1)
+               .arg(median(display.frame) / median(picture.frame), 0, 'f', 2)
+               .arg(median(display.rss) / median(picture.rss), 0, 'f', 2);
     return timeMet && memoryMet ? 0 : 1;
 }
