@@ -5,16 +5,17 @@
 //
 //   xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench_startup [rounds]
 //
-// Each round starts both as child processes of this program, one after the
-// other, and takes the time from QProcess::start() to the swap of the child's
-// first frame, so loading the program and its libraries counts. The child
-// also reports its steps (main() entered, application created, the
-// display's backend made, main window created, every page made) and its CPU time up to the frame, for the
-// breakdown. The display makes the pages its first frame does not show
-// after that frame; it runs on a virtualcan bus of its own
-// (port 40530) and without the mixer call. Goals: the display's time to first
-// frame at most 1.5 times the minimal window's, its resident memory at most
-// 1.3 times.
+// Each round starts the display, the minimal window and the minimal window
+// with one full-screen picture as child processes of this program, one after
+// the other, and takes the time from QProcess::start() to the swap of the
+// child's first frame, so loading the program and its libraries counts. The
+// child also reports its steps (main() entered, application created, the
+// display's backend made, main window created, every page made) and its CPU
+// time up to the frame, for the breakdown. The display makes the pages its
+// first frame does not show after that frame; it runs on a virtualcan bus of
+// its own (port 40530) and without the mixer call. Goals: the display's time
+// to first frame at most 1.5 times the minimal window's, its resident memory
+// at most 1.3 times.
 
 #include "displayruntime.h"
 

@@ -10,8 +10,9 @@ class QQuickWindow;
 
 // Tells systemd how the display is doing, over the plain notify socket
 // protocol (one datagram per message to the socket named in NOTIFY_SOCKET):
-// "READY=1" once the main window has shown its first frame (every page of
-// main.qml exists by then: they are created while it loads), and, when the
+// "READY=1" once the main window has shown its first frame (the pages it
+// does not show follow right after, or at once when a menu message names
+// one, so every page answers from then on), and, when the
 // unit sets WatchdogSec=, "WATCHDOG=1" at half the interval systemd gives.
 // The heartbeat is a timer of the GUI thread's event loop, so a UI that
 // hangs stops it and systemd restarts the program; a heartbeat from another

@@ -42,6 +42,7 @@ QtObject {
     property int languageInterval: 10
     property int secureRequestInterval: 1000
 
+    // The window, the page table, once attached.
     property var view: null
 
     // The video page was left or changed its sub-page.
