@@ -125,6 +125,8 @@ Window {
                 return
             }
         }
+        if (!privateState.pagesMade)
+            console.info("every page made")
         privateState.pagesMade = true
     }
 

@@ -279,10 +279,17 @@ def test_a_service_report_is_saved_on_a_fat_stick(ready_board, controller, scree
     board.run("sh", "-c", f"printf '[Service]\\nEnvironment=DISPLAY_REGISTRY=debugMode=1\\n'"
                           f" > {dropin}/debug.conf")
     board.run("systemctl", "daemon-reload")
+    since_start = board.now()
     board.run("systemctl", "restart", DISPLAY, timeout=180)
     stick = None
     try:
         board.wait_until(lambda: is_ready(board), 180, what="the display to be back")
+        # The pages the first frame does not show are made after it, which
+        # under emulation keeps the display busy for seconds; a tap on the
+        # panel's handle in that time did not open it (two runs of this
+        # file). Taps wait until the display is done.
+        board.wait_until(lambda: "every page made" in board.journal(DISPLAY, since_start), 120,
+                         what="every page to be made")
         controller.drain()
         board.wait_until(lambda: controller.send(menu_message(MAIN_MENU)) or
                          controller.page_shown() == (MAIN_MENU, 0), 60, interval=1,
@@ -309,6 +316,11 @@ def test_a_service_report_is_saved_on_a_fat_stick(ready_board, controller, scree
         board.tap(*CLOSE_REPORT)
         time.sleep(1)
         board.tap(*DEBUG_HANDLE_OPEN)
+    except BaseException:
+        # The display is restarted below: keep what it showed and said first.
+        board.screendump(screenshots / "failed-service-report-before-restart.png")
+        print(board.journal(DISPLAY, since_start))
+        raise
     finally:
         if stick:
             board.pull_stick("service")
