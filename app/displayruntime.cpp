@@ -200,7 +200,8 @@ bool DisplayRuntime::load(const QUrl &url)
     const QList<QObject *> roots = m_engine->rootObjects();
     if (roots.isEmpty())
         return false;
-    m_notifier->notifyReadyOnFirstFrame(qobject_cast<QQuickWindow *>(roots.constFirst()));
+    // READY waits for every page: the window says so in pagesMade.
+    m_notifier->notifyReadyWhenShown(qobject_cast<QQuickWindow *>(roots.constFirst()), "pagesMade");
     const CANinterface *link = m_canInterface.get();
     ObjectCountLog::start(*m_engine, m_objectCountInterval,
                           [link] { return link->statistics().receivedTotal(); });

@@ -1,6 +1,7 @@
 #include "systemdnotifier.h"
 
 #include <QLoggingCategory>
+#include <QQmlProperty>
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -61,23 +62,43 @@ std::chrono::milliseconds SystemdNotifier::heartbeatInterval() const
     return m_heartbeat.isActive() ? m_heartbeat.intervalAsDuration() : std::chrono::milliseconds(0);
 }
 
-void SystemdNotifier::notifyReadyOnFirstFrame(QQuickWindow *window)
+void SystemdNotifier::notifyReadyWhenShown(QQuickWindow *window, const char *allMade)
 {
     if (!isActive() || !window || m_ready)
         return;
-    // frameSwapped comes from the render thread; queued, the message goes
-    // out from the GUI thread once that frame is on the screen.
+    m_window = window;
+    m_allMade = allMade;
+    // frameSwapped comes from the render thread; queued, the check runs on
+    // the GUI thread once that frame is on the screen.
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(
         window, &QQuickWindow::frameSwapped, this,
         [this, connection] {
             QObject::disconnect(*connection);
-            if (m_ready)
-                return;
-            m_ready = true;
-            send(QByteArrayLiteral("READY=1"));
+            m_frameSwapped = true;
+            sendReadyIfShown();
         },
         Qt::QueuedConnection);
+    if (allMade) {
+        const QQmlProperty made(window, QString::fromLatin1(allMade));
+        if (!made.isValid() || !made.hasNotifySignal()) {
+            qCWarning(lcNotify) << "the window has no notifying property" << allMade
+                                << "- ready at the first frame";
+            m_allMade = nullptr;
+            return;
+        }
+        made.connectNotifySignal(this, SLOT(sendReadyIfShown()));
+    }
+}
+
+void SystemdNotifier::sendReadyIfShown()
+{
+    if (m_ready || !m_frameSwapped || !m_window)
+        return;
+    if (m_allMade && !m_window->property(m_allMade).toBool())
+        return;
+    m_ready = true;
+    send(QByteArrayLiteral("READY=1"));
 }
 
 bool SystemdNotifier::send(const QByteArray &message)

@@ -1,19 +1,20 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
 #include <QString>
 #include <QTimer>
 
 #include <chrono>
 
-class QQuickWindow;
-
 // Tells systemd how the display is doing, over the plain notify socket
 // protocol (one datagram per message to the socket named in NOTIFY_SOCKET):
-// "READY=1" once the main window has shown its first frame (the pages it
-// does not show follow right after, or at once when a menu message names
-// one, so every page answers from then on), and, when the
-// unit sets WatchdogSec=, "WATCHDOG=1" at half the interval systemd gives.
+// "READY=1" once the main window has shown its first frame and made every
+// page (the pages the first frame does not show are made right after it):
+// from then on every page answers, and a display that dies making one never
+// reports ready. When the unit sets WatchdogSec=, "WATCHDOG=1" goes out at
+// half the interval systemd gives.
 // The heartbeat is a timer of the GUI thread's event loop, so a UI that
 // hangs stops it and systemd restarts the program; a heartbeat from another
 // thread would keep a frozen screen alive. Without NOTIFY_SOCKET (on a desk,
@@ -38,9 +39,13 @@ public:
     bool isActive() const { return m_fd >= 0; }
     std::chrono::milliseconds heartbeatInterval() const;
 
-    // Sends READY=1 at the first frame the window swaps.
-    void notifyReadyOnFirstFrame(QQuickWindow *window);
+    // Sends READY=1 once the window has swapped a frame and its boolean
+    // property named \a allMade (when given) is true.
+    void notifyReadyWhenShown(QQuickWindow *window, const char *allMade = nullptr);
     bool send(const QByteArray &message);
+
+private slots:
+    void sendReadyIfShown();
 
 private:
     void beat();
@@ -49,4 +54,7 @@ private:
     QByteArray m_address; // struct sockaddr_un, as long as the name needs
     QTimer m_heartbeat;
     bool m_ready = false;
+    bool m_frameSwapped = false;
+    QPointer<QQuickWindow> m_window;
+    const char *m_allMade = nullptr;
 };

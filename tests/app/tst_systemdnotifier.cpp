@@ -2,6 +2,7 @@
 #include "notifyreceiver.h"
 #include "systemdnotifier.h"
 
+#include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QThread>
@@ -9,7 +10,8 @@
 
 #include <unistd.h>
 
-// What the display tells systemd: READY=1 at the first frame, WATCHDOG=1 from
+// What the display tells systemd: READY=1 at the first frame once every page
+// is made, WATCHDOG=1 from
 // the GUI thread's event loop, nothing without a notify socket. A plain
 // QQuickWindow stands in for the main window (the program itself is started
 // with a notify socket by tst_programstart).
@@ -22,6 +24,7 @@ private slots:
     void optionsFromEnvironment();
     void readyOnceAtFirstFrame_data();
     void readyOnceAtFirstFrame();
+    void readyWaitsUntilEveryPageIsMade();
     void heartbeatStopsWhileGuiThreadBlocks();
 };
 
@@ -101,7 +104,7 @@ void tst_SystemdNotifier::readyOnceAtFirstFrame()
     SystemdNotifier notifier({name, 0us});
     QQuickWindow window;
     window.resize(320, 200);
-    notifier.notifyReadyOnFirstFrame(&window);
+    notifier.notifyReadyWhenShown(&window);
 
     // Loaded but not on the screen yet: not ready.
     QTest::qWait(200);
@@ -113,6 +116,39 @@ void tst_SystemdNotifier::readyOnceAtFirstFrame()
         window.update();
         QTest::qWait(50);
     }
+    QCOMPARE(receiver.received(), QByteArrayList {"READY=1"});
+}
+
+void tst_SystemdNotifier::readyWaitsUntilEveryPageIsMade()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    NotifyReceiver receiver(dir.filePath(QStringLiteral("notify")));
+    QVERIFY(receiver.isValid());
+
+    QQmlApplicationEngine engine;
+    engine.loadData("import QtQuick 2.15\nimport QtQuick.Window 2.15\n"
+                    "Window { width: 320; height: 200; property bool pagesMade: false }");
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    QVERIFY(window);
+    SystemdNotifier notifier({receiver.name(), 0us});
+    notifier.notifyReadyWhenShown(window, "pagesMade");
+
+    // Frames on the screen, pages still being made: not ready.
+    window->show();
+    QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+    QTRY_VERIFY(swapped.count() >= 1);
+    window->update();
+    QTRY_VERIFY(swapped.count() >= 2);
+    QCoreApplication::processEvents();
+    QVERIFY(receiver.received().isEmpty());
+
+    // The last page made, with no frame since: ready now, and only once.
+    QVERIFY(window->setProperty("pagesMade", true));
+    QTRY_COMPARE(receiver.received(), QByteArrayList {"READY=1"});
+    window->setProperty("pagesMade", false);
+    window->setProperty("pagesMade", true);
+    QCoreApplication::processEvents();
     QCOMPARE(receiver.received(), QByteArrayList {"READY=1"});
 }
 
