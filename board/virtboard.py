@@ -20,6 +20,8 @@ import subprocess
 import time
 from pathlib import Path
 
+from controller import Controller
+
 FIRMWARE_CODE = Path("/usr/share/AAVMF/AAVMF_CODE.fd")
 FIRMWARE_VARS = Path("/usr/share/AAVMF/AAVMF_VARS.fd")
 
@@ -101,6 +103,7 @@ class GuestAgent(JsonChannel):
 
     def __init__(self, path, timeout):
         super().__init__(path, timeout)
+        self.stale = False
         self.synchronise(timeout)
 
     def synchronise(self, timeout):
@@ -121,13 +124,23 @@ class GuestAgent(JsonChannel):
             except (socket.timeout, json.JSONDecodeError):
                 if time.monotonic() > deadline:
                     raise BoardError("guest agent did not answer")
+        self.stale = False
 
     def call(self, command, timeout=30, **arguments):
+        # The agent answers in order and names no call in its replies: after
+        # a call that timed out, its late reply would be taken as the next
+        # call's. A fresh sync first reads past whatever is still coming.
+        if self.stale:
+            self.synchronise(timeout)
         message = {"execute": command}
         if arguments:
             message["arguments"] = arguments
         self.send(message)
-        reply = self.receive(timeout)
+        try:
+            reply = self.receive(timeout)
+        except (socket.timeout, json.JSONDecodeError) as error:
+            self.stale = True
+            raise BoardError(f"guest agent {command}: no answer within {timeout} s") from error
         if "error" in reply:
             raise BoardError(f"guest agent {command}: {reply['error']}")
         return reply.get("return")
@@ -167,6 +180,8 @@ class Board:
         self.agent = None
         self.can_port = None
         self.started_at = None
+        self._controller = None
+        self.plugged = set()  # sticks plugged through QMP and not pulled yet
 
     # --- life cycle -------------------------------------------------------
 
@@ -246,11 +261,24 @@ class Board:
             self.process.wait()
         self._close_channels()
 
+    def is_running(self):
+        return self.process is not None and self.process.poll() is None
+
+    @property
+    def controller(self):
+        """The bed's controller on this emulator's can0, opened on first use;
+        it goes with the emulator, so a story after a restart never talks to
+        a port nobody listens on."""
+        if self._controller is None:
+            self._controller = Controller(self.can_port)
+        return self._controller
+
     def _close_channels(self):
-        for channel in (self.qmp, self.agent):
+        for channel in (self.qmp, self.agent, self._controller):
             if channel:
                 channel.close()
-        self.qmp = self.agent = None
+        self.qmp = self.agent = self._controller = None
+        self.plugged.clear()
 
     # --- inside the guest -------------------------------------------------
 
@@ -327,6 +355,7 @@ class Board:
                          file={"driver": "file", "filename": str(image)})
         self.qmp.execute("device_add", driver="usb-storage", bus="xhci.0", drive=name,
                          id=name, removable=True)
+        self.plugged.add(name)
 
     def pull_stick(self, name):
         """Pulls a stick; one that went with an earlier emulator is gone."""
@@ -336,6 +365,7 @@ class Board:
             self.qmp.execute("device_del", id=name)
         except BoardError as error:
             if "not found" in str(error):
+                self.plugged.discard(name)
                 return
             raise
         # The block node goes once the guest has let the device go.
@@ -343,6 +373,7 @@ class Board:
         while True:
             try:
                 self.qmp.execute("blockdev-del", **{"node-name": name})
+                self.plugged.discard(name)
                 return
             except BoardError:
                 if time.monotonic() > deadline:

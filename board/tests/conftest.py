@@ -1,11 +1,14 @@
-"""Fixtures of the board suite: one emulated board for the session, booted
-from a copy of the image, the bed's controller on its CAN bus, and the
-figures each test measures (written to build-board/figures.json)."""
+"""Fixtures of the board suite. A story asks for the board state it needs:
+`ready_board` (the shared board, display READY on slot A, slot marked good)
+or `own_board` (a fresh board of its own, for stories that change slots or
+cut the power); board/strategy.py brings the board there. `controller` is
+the bed's controller on the current board's can0. The figures each story
+measures go to build-board/figures.json; a failing story leaves its screen
+and the display's journal in build-board/failures/."""
 
 import json
 import os
 import sys
-import time
 from pathlib import Path
 
 import pytest
@@ -13,20 +16,23 @@ import pytest
 BOARD = Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(BOARD))
 
-from controller import Controller  # noqa: E402
-from virtboard import Board  # noqa: E402
+from controller import OPERATION_KEEP_ALIVE, operation_message  # noqa: E402
+from strategy import DISPLAY, MARK_GOOD, BoardStrategy, booted_slot, is_ready, marked_good  # noqa: E402,F401
 
 OUT = Path(os.environ.get("BOARD_DIR", BOARD.parent / "build-board"))
-DISPLAY = "brevanto-display.service"
-MARK_GOOD = "brevanto-display-mark-good.service"
+FAILURES = OUT / "failures"
 
 _figures = {}
+_strategy = None
 
 
 def pytest_sessionfinish(session, exitstatus):
     if _figures:
         OUT.mkdir(parents=True, exist_ok=True)
-        (OUT / "figures.json").write_text(json.dumps(_figures, indent=2) + "\n")
+        path = OUT / "figures.json"
+        # Stories run alone add to the figures of earlier runs.
+        old = json.loads(path.read_text()) if path.exists() else {}
+        path.write_text(json.dumps({**old, **_figures}, indent=2) + "\n")
 
 
 def pytest_terminal_summary(terminalreporter):
@@ -36,20 +42,38 @@ def pytest_terminal_summary(terminalreporter):
             terminalreporter.write_line(f"{name}: {value}")
 
 
-_running_board = None
-
-
 @pytest.hookimpl(hookwrapper=True)
 def pytest_runtest_makereport(item, call):
-    """A failed story leaves the screen it failed on in screenshots/."""
+    """A failed story leaves the screen it failed on and the display's
+    journal of this boot in failures/, and says where."""
     outcome = yield
     report = outcome.get_result()
-    if report.when == "call" and report.failed and _running_board:
-        try:
-            name = "failed-" + "".join(c if c.isalnum() else "-" for c in item.name) + ".png"
-            _running_board.screendump(OUT / "screenshots" / name)
-        except Exception:  # the board may be what failed
-            pass
+    board = _strategy and _strategy.current
+    if report.when != "call" or not report.failed or not board or not board.is_running():
+        return
+    name = "".join(c if c.isalnum() else "-" for c in item.name)
+    FAILURES.mkdir(parents=True, exist_ok=True)
+    left = []
+    try:
+        left.append(board.screendump(FAILURES / f"{name}.png"))
+    except Exception:  # the board may be what failed
+        pass
+    try:
+        journal = board.run("journalctl", "-b", "--no-pager", "-u", DISPLAY, "-u", MARK_GOOD,
+                            check=False, timeout=60)
+        (FAILURES / f"{name}.journal.txt").write_text(journal)
+        left.append(FAILURES / f"{name}.journal.txt")
+    except Exception:
+        pass
+    left.append(board.serial_log)
+    report.sections.append(("left behind", "\n".join(str(path) for path in left)))
+
+
+def image_path():
+    image = Path(os.environ.get("BOARD_IMAGE", OUT / "board.img"))
+    if not image.exists():
+        pytest.exit(f"no board image at {image}: run board/image", 2)
+    return image
 
 
 @pytest.fixture(scope="session")
@@ -65,31 +89,43 @@ def screenshots():
 
 
 @pytest.fixture(scope="session")
-def board(figures):
-    image = Path(os.environ.get("BOARD_IMAGE", OUT / "board.img"))
-    if not image.exists():
-        pytest.exit(f"no board image at {image}: run scripts/board-image first", 2)
-    global _running_board
-    board = Board(image, OUT / "runs", "suite")
-    board.start()
-    _running_board = board
+def strategy(figures):
+    global _strategy
+    _strategy = BoardStrategy(image_path(), OUT / "runs", figures)
     try:
-        figures["power-on to guest agent (s)"] = round(board.wait_for_agent(), 1)
+        yield _strategy
+    finally:
+        _strategy.close()
+
+
+@pytest.fixture
+def ready_board(strategy):
+    """Display READY on slot A, the slot marked good, the unit as shipped,
+    no stick: the shared board, booted again only if a story left it
+    otherwise."""
+    return strategy.ready()
+
+
+@pytest.fixture
+def own_board(strategy, request):
+    """A fresh board for this story alone, READY on slot A."""
+    name = "".join(c if c.isalnum() else "-" for c in request.node.name)[:60]
+    board = strategy.own_board(name)
+    try:
         yield board
     finally:
         board.stop()
 
 
-def is_ready(board):
-    """READY=1 reached systemd: a Type=notify unit is "active" only then."""
-    return board.unit_property(DISPLAY, "ActiveState") == "active"
-
-
-def marked_good(board):
-    """The mark-good unit (a oneshot after READY) has run and succeeded."""
-    return (board.unit_property(MARK_GOOD, "Result") == "success"
-            and board.unit_property(MARK_GOOD, "ActiveState") in ("active", "inactive")
-            and board.unit_property(MARK_GOOD, "ExecMainExitTimestampMonotonic") != "0")
+@pytest.fixture
+def controller(ready_board):
+    """The bed's controller, with the display on the operation page as the
+    bed starts it (a story before may have left a menu open)."""
+    controller = ready_board.controller
+    controller.send(operation_message())
+    controller.expect(OPERATION_KEEP_ALIVE, timeout=10)
+    controller.drain()
+    return controller
 
 
 def stick_mount_options(board, label):
@@ -102,17 +138,3 @@ def stick_mount_options(board, label):
         if mount_point.startswith("/media/") and mount_point.endswith("/" + label):
             return fields[3].split(",")
     return None
-
-
-@pytest.fixture(scope="session")
-def ready_board(board, figures):
-    board.wait_until(lambda: is_ready(board), 300, what=f"{DISPLAY} to be active")
-    figures.setdefault("power-on to READY (s)", round(time.monotonic() - board.started_at, 1))
-    return board
-
-
-@pytest.fixture(scope="session")
-def controller(ready_board):
-    controller = Controller(ready_board.can_port)
-    yield controller
-    controller.close()

@@ -6,7 +6,11 @@ import json
 
 from PIL import Image
 
+import pytest
+
 from conftest import DISPLAY, marked_good
+
+pytestmark = pytest.mark.ci
 
 
 def main_pid_environment(board):

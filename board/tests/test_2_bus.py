@@ -4,10 +4,13 @@ bed's controller on the other end of can0."""
 import statistics
 import time
 
+import pytest
 from PIL import Image
 
 from controller import (FROM_DISPLAY, LANGUAGE_GERMAN, LANGUAGE_MENU, OPERATION_KEEP_ALIVE,
                         menu_keep_alive, menu_message, operation_message, variable_frame)
+
+pytestmark = pytest.mark.ci
 
 
 def test_keep_alives_every_250_ms(controller, figures):
@@ -37,6 +40,9 @@ def test_a_menu_message_shows_its_page_and_is_answered(controller, ready_board, 
 
 
 def test_a_touch_sends_its_controls_frame(controller, ready_board, figures):
+    controller.send(menu_message(LANGUAGE_MENU, level=3))
+    controller.expect(menu_keep_alive(LANGUAGE_MENU), timeout=5)
+    time.sleep(2)  # the page on the screen with the renderer's next frames
     controller.drain()
     started = time.monotonic()
     ready_board.tap(319, 440)  # the German flag of the language page

@@ -39,7 +39,7 @@ def interface_index(board):
     return int(board.run("cat", "/sys/class/net/can0/ifindex"))
 
 
-@pytest.mark.parametrize("outage", [5, 20])
+@pytest.mark.parametrize("outage", [pytest.param(5, marks=pytest.mark.ci), 20])
 def test_interface_down_and_up(controller, ready_board, figures, outage):
     board = ready_board
     keep_alive_after(controller, 5)

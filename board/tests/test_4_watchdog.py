@@ -5,6 +5,7 @@ kill restarts it; the operation screen's exit button ends it for good."""
 import contextlib
 import time
 
+import pytest
 from PIL import Image
 
 from conftest import DISPLAY, is_ready
@@ -44,6 +45,7 @@ def ready_again_after(board, old_pid, timeout):
     return int(board.unit_property(DISPLAY, "ActiveEnterTimestampMonotonic")) / 1e6
 
 
+@pytest.mark.ci
 def test_a_hung_display_is_killed_by_the_watchdog_and_comes_back(ready_board, figures,
                                                                   screenshots):
     board = ready_board

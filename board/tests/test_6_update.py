@@ -3,10 +3,9 @@ checks the bundle, writes the other slot, the display restarts the board and
 GRUB boots the new slot, which the mark-good unit confirms once the new
 display is up. Bundles RAUC must refuse leave the board as it was; a power
 cut while RAUC writes leaves the old slot booting; a new system whose display
-never comes up falls back to the old slot.
+never comes up, or dies after its first frame, falls back to the old slot.
 
-The stories run on the suite's board one after another, in this order: the
-board changes slots as it goes."""
+Every story that changes the slots or cuts the power brings its own board."""
 
 import json
 import os
@@ -16,13 +15,14 @@ import time
 import pytest
 from PIL import Image
 
-from conftest import BOARD, DISPLAY, OUT, is_ready, marked_good
+from conftest import BOARD, DISPLAY, OUT, booted_slot, is_ready, marked_good
 from virtboard import BoardError
 from sticks import fat_stick
 
 RUNNING = "20210122"
 NEW = "20261214"
 BROKEN = "20261215"
+DIES = "20261216"
 # The prompt's buttons (a 640 x 400 panel in the middle of the screen).
 UPDATE_BUTTON = (810, 540)
 # The failure message's only button, in the middle of the same panel.
@@ -39,7 +39,15 @@ def build_bundle(version, *options):
 
 @pytest.fixture(scope="module")
 def bundles():
-    return {NEW: build_bundle(NEW), BROKEN: build_bundle(BROKEN, "--broken")}
+    """Built on first use and cached by board/bundle across runs."""
+    made = {}
+
+    def bundle(version):
+        if version not in made:
+            options = {BROKEN: ["--broken"], DIES: ["--dies-after-start"]}.get(version, [])
+            made[version] = build_bundle(version, *options)
+        return made[version]
+    return bundle
 
 
 def refused_bundle(folder, name, compatible, key, cert):
@@ -63,11 +71,6 @@ def rauc_status(board):
     status = json.loads(board.run("rauc", "status", "--detailed", "--output-format=json"))
     slots = {name: slot for entry in status["slots"] for name, slot in entry.items()}
     return status["booted"], slots
-
-
-def booted_slot(board):
-    command_line = board.run("cat", "/proc/cmdline")
-    return "B" if "rauc.slot=B" in command_line else "A" if "rauc.slot=A" in command_line else "?"
 
 
 def slot_b_fingerprint(board):
@@ -140,14 +143,27 @@ def test_bundles_for_another_board_or_signed_by_another_key_are_refused(
     assert is_ready(board)
 
 
-def test_power_cut_while_writing_then_the_update_goes_through(
-        ready_board, bundles, screenshots, figures, tmp_path):
-    board = ready_board
+@pytest.mark.ci
+def test_an_update_from_a_stick_boots_the_new_slot_which_is_marked_good(
+        own_board, bundles, screenshots, figures, tmp_path):
+    board = own_board
     stick = fat_stick(tmp_path / "update.img", "UPDATE",
-                      {f"brevanto/update/rauc_{NEW}.b": bundles[NEW]})
+                      {f"brevanto/update/rauc_{NEW}.b": bundles(NEW)})
+    started = time.monotonic()
+    try:
+        update_from_stick(board, stick, screenshots, figures, started)
+    finally:
+        board.pull_stick("update")
+
+
+def test_power_cut_while_writing_then_the_update_goes_through(
+        own_board, bundles, screenshots, figures, tmp_path):
+    board = own_board
+    stick = fat_stick(tmp_path / "update.img", "UPDATE",
+                      {f"brevanto/update/rauc_{NEW}.b": bundles(NEW)})
 
     # The power goes while RAUC writes slot B. (The emulator that ends takes
-    # its stick with it.)
+    # its stick and its channels with it.)
     try:
         offer_and_accept(board, stick, "update", screenshots, "board-update-first")
         board.wait_until(lambda: "Copying image" in rauc_step(board), 600, interval=2,
@@ -164,16 +180,17 @@ def test_power_cut_while_writing_then_the_update_goes_through(
     board.wait_until(lambda: is_ready(board), 300, what="READY after the power cut")
     assert booted_slot(board) == "A"
     board.screendump(screenshots / "board-update-after-power-cut.png")
+    board.wait_until(lambda: marked_good(board), 300, what="slot A marked good again")
 
     # The second attempt, from the start: the stick goes in again.
     started = time.monotonic()
     try:
-        update_from_stick(board, stick, screenshots, figures, started)
+        update_from_stick(board, stick, screenshots, figures, started, "after a power cut")
     finally:
         board.pull_stick("update")
 
 
-def update_from_stick(board, stick, screenshots, figures, started):
+def update_from_stick(board, stick, screenshots, figures, started, case="first"):
     offer_and_accept(board, stick, "update", screenshots, "board-update-second")
     installing = time.monotonic()
     shot = False
@@ -187,46 +204,51 @@ def update_from_stick(board, stick, screenshots, figures, started):
         if time.monotonic() - installing > 900:
             pytest.fail("no restart within 15 minutes of pressing Update")
         time.sleep(3)
-    figures["update: Update pressed to restart (s)"] = round(time.monotonic() - installing, 1)
+    figures[f"update ({case}): Update pressed to restart (s)"] = round(
+        time.monotonic() - installing, 1)
     board.reconnect_agent()
     board.wait_until(lambda: is_ready(board), 300, what="READY on the new slot")
-    figures["update: stick in to READY on the new slot (s)"] = round(time.monotonic() - started, 1)
+    figures[f"update ({case}): stick in to READY on the new slot (s)"] = round(
+        time.monotonic() - started, 1)
     assert booted_slot(board) == "B"
     assert board.run("dpkg-query", "-W", "-f=${Version}", "brevanto-display") == NEW
-    board.wait_until(lambda: marked_good(board), 120, what="the new slot to be marked good")
+    board.wait_until(lambda: marked_good(board), 300, what="the new slot to be marked good")
+    figures[f"update ({case}): stick in to the new slot marked good (s)"] = round(
+        time.monotonic() - started, 1)
     booted, slots = rauc_status(board)
     assert booted == "B"
     assert slots["rootfs.1"]["boot_status"] == "good"
     board.screendump(screenshots / "board-update-new-version.png")
 
 
-def test_a_new_system_that_never_gets_ready_falls_back(ready_board, bundles, screenshots,
-                                                       figures, tmp_path):
-    board = ready_board
-    came_from = booted_slot(board)
+@pytest.mark.parametrize("version,fault", [(BROKEN, "never gets ready"),
+                                           (DIES, "dies after its first frame")])
+def test_a_new_system_whose_display_fails_falls_back(own_board, bundles, screenshots,
+                                                       figures, tmp_path, version, fault):
+    board = own_board
     stick = fat_stick(tmp_path / "broken.img", "UPDATE",
-                      {f"brevanto/update/rauc_{BROKEN}.b": bundles[BROKEN]})
+                      {f"brevanto/update/rauc_{version}.b": bundles(version)})
     resets = board.resets()
     try:
-        offer_and_accept(board, stick, "broken", screenshots, "board-update-broken")
-        falls_back(board, resets, came_from, screenshots, figures)
+        offer_and_accept(board, stick, "broken", screenshots, f"board-update-{version}")
+        falls_back(board, resets, "A", screenshots, figures, fault)
     finally:
         board.pull_stick("broken")
 
 
-def falls_back(board, resets, came_from, screenshots, figures):
+def falls_back(board, resets, came_from, screenshots, figures, fault):
     pressed = time.monotonic()
-    # Restart into the new slot, whose display exits at once: systemd gives
-    # up after the start limit and restarts the board; GRUB finds the new
-    # slot's attempt used up and boots the old one again.
+    # Restart into the new slot, whose display fails: the start limit or the
+    # mark-good check restarts the board; GRUB finds the new slot's attempt
+    # used up and boots the old one again.
     board.wait_until(lambda: board.resets() >= resets + 2, 1500, interval=3,
                      what="the board to restart twice")
     board.reconnect_agent()
     board.wait_until(lambda: is_ready(board), 300, what="READY after the fall-back")
-    figures["fall-back: Update pressed to READY on the old slot (s)"] = round(
+    figures[f"fall-back ({fault}): Update pressed to READY on the old slot (s)"] = round(
         time.monotonic() - pressed, 1)
     assert booted_slot(board) == came_from
     booted, slots = rauc_status(board)
     other = "rootfs.0" if came_from == "B" else "rootfs.1"
     assert slots[other]["boot_status"] != "good"
-    board.screendump(screenshots / "board-update-fell-back.png")
+    board.screendump(screenshots / f"board-update-fell-back-{fault.split()[0]}.png")

@@ -175,7 +175,7 @@ def exfat_stick(board, image, label, files, size_mb=64):
     return image
 
 
-@pytest.mark.parametrize("filesystem", ["vfat", "exfat"])
+@pytest.mark.parametrize("filesystem", [pytest.param("vfat", marks=pytest.mark.ci), "exfat"])
 def test_ticked_media_are_copied_byte_for_byte(ready_board, controller, figures, tmp_path,
                                                filesystem):
     board = ready_board
