@@ -3,6 +3,7 @@ interface on the emulator's console socket, which slcand in the guest turns
 into can0. Frames are written here from the bed's side of the wire format,
 apart from the display's own codec."""
 
+import threading
 import time
 
 import can
@@ -72,6 +73,30 @@ class Controller:
     def send(self, data, arbitration_id=TO_DISPLAY):
         self.bus.send(can.Message(arbitration_id=arbitration_id, data=data,
                                   is_extended_id=False))
+
+    def flood(self, frames, per_second, seconds):
+        """Writes `frames` ((identifier, data) pairs, over and over) at a
+        steady rate for a while, from a thread of its own; returns it, to be
+        joined. SLCAN lines go out in batches every 10 ms, as a bus at that
+        rate would deliver them."""
+        lines = [(b"t%03X%d" % (identifier, len(data)) + data.hex().upper().encode() + b"\r")
+                 for identifier, data in frames]
+        port = self.bus.serialPortOrig
+
+        def run():
+            started = time.monotonic()
+            sent = 0
+            while (elapsed := time.monotonic() - started) < seconds:
+                due = int(elapsed * per_second)
+                if due > sent:
+                    port.write(b"".join(lines[i % len(lines)] for i in range(sent, due)))
+                    sent = due
+                time.sleep(0.01)
+            self.flooded = sent
+
+        thread = threading.Thread(target=run, daemon=True)
+        thread.start()
+        return thread
 
     def drain(self):
         while self.bus.recv(0) is not None:

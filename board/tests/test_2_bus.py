@@ -8,11 +8,11 @@ import pytest
 from PIL import Image
 
 from controller import (FROM_DISPLAY, LANGUAGE_GERMAN, LANGUAGE_MENU, OPERATION_KEEP_ALIVE,
-                        menu_keep_alive, menu_message, operation_message, variable_frame)
+                        TO_DISPLAY, menu_keep_alive, menu_message, operation_message,
+                        variable_frame)
 
-pytestmark = pytest.mark.ci
 
-
+@pytest.mark.ci
 def test_keep_alives_every_250_ms(controller, figures):
     controller.drain()
     frames = controller.collect(4.0)
@@ -25,6 +25,7 @@ def test_keep_alives_every_250_ms(controller, figures):
     assert 200 <= median <= 300, gaps
 
 
+@pytest.mark.ci
 def test_a_menu_message_shows_its_page_and_is_answered(controller, ready_board, screenshots,
                                                        figures):
     controller.drain()
@@ -39,6 +40,7 @@ def test_a_menu_message_shows_its_page_and_is_answered(controller, ready_board, 
     assert len(picture.convert("RGB").getcolors(1 << 20)) > 200
 
 
+@pytest.mark.ci
 def test_a_touch_sends_its_controls_frame(controller, ready_board, figures):
     controller.send(menu_message(LANGUAGE_MENU, level=3))
     controller.expect(menu_keep_alive(LANGUAGE_MENU), timeout=5)
@@ -51,3 +53,54 @@ def test_a_touch_sends_its_controls_frame(controller, ready_board, figures):
     # Back to the operation page, for the tests after this one.
     controller.send(operation_message())
     controller.expect(OPERATION_KEEP_ALIVE, timeout=5)
+
+
+# A bus at the shipped bit rate (500 kbit/s) carries about 3,800 eight-byte
+# frames a second.
+BUS_LIMIT = 3800
+
+
+def flood_frames(with_operation_messages):
+    """What a busy, partly broken bus carries: frames for other nodes, short
+    frames, frames for the display with a wrong checksum and, while the
+    operation page is wanted, the controller's own operation messages."""
+    valid = operation_message()
+    bad_checksum = valid[:7] + bytes([(valid[7] + 1) & 0xFF])
+    frames = [(0x123, bytes(range(8))), (TO_DISPLAY, b"\x05\x01"), (0x7FF, b""),
+              (TO_DISPLAY, bad_checksum), (0x010, b"\xff" * 8)]
+    return frames + [(TO_DISPLAY, valid)] * with_operation_messages
+
+
+def keep_alive_gaps(frames):
+    """Milliseconds between the display's keep-alives, of either page kind."""
+    kinds = (OPERATION_KEEP_ALIVE[0], menu_keep_alive(0)[0])
+    times = [t for t, identifier, data in frames if identifier == FROM_DISPLAY and data[0] in kinds]
+    return [round((b - a) * 1000) for a, b in zip(times, times[1:])]
+
+
+def test_a_bus_at_its_limit_holds_back_neither_keep_alive_nor_answers(controller, figures):
+    # The operation page under a full bus, its own messages among the rest.
+    flood = controller.flood(flood_frames(True), BUS_LIMIT, 8)
+    time.sleep(1)  # the display well into the flood
+    gaps = keep_alive_gaps(controller.collect(6.0))
+    flood.join()
+    sent = controller.flooded
+
+    # A menu message amid a full bus of frames that change no page.
+    flood = controller.flood(flood_frames(False), BUS_LIMIT, 8)
+    time.sleep(1)
+    controller.drain()
+    controller.send(menu_message(LANGUAGE_MENU, level=3))
+    answered = controller.expect(menu_keep_alive(LANGUAGE_MENU), timeout=10)
+    gaps += keep_alive_gaps(controller.collect(4.0))
+    flood.join()
+    sent += controller.flooded
+    controller.send(operation_message())
+    controller.expect(OPERATION_KEEP_ALIVE, timeout=10)
+
+    figures["bus at its limit: frames the controller sent in 16 s"] = sent
+    figures["bus at its limit: keep-alive gap, max (ms)"] = max(gaps)
+    figures["bus at its limit: menu message answered in (s)"] = round(answered, 2)
+    assert len(gaps) >= 20, gaps
+    assert max(gaps) <= 500, gaps
+    assert answered <= 1.0
