@@ -85,3 +85,20 @@ def test_the_exit_button_ends_the_display_for_good(ready_board, figures):
         assert board.unit_property(DISPLAY, "ActiveState") == "inactive"
         assert board.unit_property(DISPLAY, "Result") == "success"
         assert int(board.unit_property(DISPLAY, "NRestarts")) == restarts
+
+
+def test_a_stop_asked_for_ends_the_display_cleanly(ready_board):
+    """systemctl stop, as every shutdown, restart by hand and the restart
+    after an update does it: SIGTERM ends the program with status 0, and
+    nothing is marked failed."""
+    board = ready_board
+    since = board.now()
+    try:
+        board.run("systemctl", "stop", DISPLAY, timeout=120)
+        assert board.unit_property(DISPLAY, "ActiveState") == "inactive"
+        assert board.unit_property(DISPLAY, "Result") == "success"
+        assert board.unit_property(DISPLAY, "ExecMainStatus") == "0"
+        assert "Main process exited, code=exited, status=1" not in board.journal(DISPLAY, since)
+    finally:
+        board.run("systemctl", "start", DISPLAY, timeout=180)
+        board.wait_until(lambda: is_ready(board), 180, what="the display to be back")
