@@ -1,15 +1,19 @@
 """The virtual board: an emulated arm64 machine booted from a copy of the
-board image, driven from the host only.
+board image, driven from the host only, one driver per channel:
 
-- QMP (the emulator's JSON control protocol) for screendumps, pointer
-  events, stopping and hot-plugging;
-- the QEMU guest agent on a virtio serial port for commands inside the guest;
-- the serial console, written to a log file;
-- a virtio console that slcand in the guest turns into the SocketCAN
-  interface can0; the host is the bed's controller on its other end and
-  speaks SLCAN through python-can.
+- PowerDriver: the emulator's process and QMP (its JSON control protocol):
+  power on, off, cut, and the resets the guest asked for;
+- ShellDriver: commands and files inside the guest through the QEMU guest
+  agent on a virtio serial port;
+- ScreenDriver: screendumps, and the pointer through the USB tablet;
+- StickDriver: USB sticks hot-plugged through QMP;
+- the CAN bus: a virtio console that slcand in the guest turns into the
+  SocketCAN interface can0; the host is the bed's controller on its other
+  end (controller.Controller, python-can's SLCAN).
 
-There is no network device: nothing reaches the guest but these channels.
+The serial console is written to a log file. There is no network device:
+nothing reaches the guest but these channels. Board puts the drivers of one
+board together; every channel goes with the emulator that it reaches.
 """
 
 import base64
@@ -166,24 +170,27 @@ class GuestAgent(JsonChannel):
         return code, text("out-data"), text("err-data")
 
 
-class Board:
-    """One emulated board on a copy-on-write copy of the image."""
+class PowerDriver:
+    """The emulator: started on a copy-on-write copy of the image, stopped in
+    order (QMP quit) or cut (killed). Every other channel depends on it."""
 
-    def __init__(self, image, workdir, name="board", memory_mb=2048, cpus=2):
+    def __init__(self, image, folder, memory_mb=2048, cpus=2):
         self.image = Path(image)
-        self.dir = Path(workdir) / name
-        self.name = name
+        self.dir = Path(folder)
         self.memory_mb = memory_mb
         self.cpus = cpus
         self.process = None
         self.qmp = None
-        self.agent = None
         self.can_port = None
         self.started_at = None
-        self._controller = None
-        self.plugged = set()  # sticks plugged through QMP and not pulled yet
 
-    # --- life cycle -------------------------------------------------------
+    @property
+    def disk(self):
+        return self.dir / "disk.qcow2"
+
+    @property
+    def serial_log(self):
+        return self.dir / "serial.log"
 
     def create_disk(self):
         """A fresh copy of the image: a qcow2 layer over the read-only base."""
@@ -194,15 +201,9 @@ class Board:
                         "-b", str(self.image.resolve()), str(self.disk)], check=True)
         shutil.copy(FIRMWARE_VARS, self.dir / "vars.fd")
 
-    @property
-    def disk(self):
-        return self.dir / "disk.qcow2"
-
-    @property
-    def serial_log(self):
-        return self.dir / "serial.log"
-
-    def start(self, fresh=True):
+    def on(self, fresh=True, display="none"):
+        """Powers the board on; `display` is QEMU's -display argument (none,
+        or vnc=127.0.0.1:N for a person to look and tap)."""
         if fresh:
             self.create_disk()
         self.can_port = free_port()
@@ -212,7 +213,7 @@ class Board:
             "qemu-system-aarch64",
             "-M", "virt", "-cpu", "max,pauth-impdef=on",
             "-smp", str(self.cpus), "-m", str(self.memory_mb),
-            "-display", "none", "-nodefaults", "-no-user-config",
+            "-display", display, "-nodefaults", "-no-user-config",
             "-drive", f"if=pflash,format=raw,readonly=on,file={FIRMWARE_CODE}",
             "-drive", f"if=pflash,format=raw,file={self.dir / 'vars.fd'}",
             "-drive", f"if=none,id=disk,format=qcow2,file={self.disk}",
@@ -235,14 +236,12 @@ class Board:
                                         stdout=open(self.dir / "qemu.log", "ab"),
                                         stderr=subprocess.STDOUT)
         self.qmp = Qmp(self.dir / "qmp.sock")
-        return self
 
-    def wait_for_agent(self, timeout=300):
-        self.agent = GuestAgent(self.dir / "qga.sock", timeout)
-        return time.monotonic() - self.started_at
+    def is_on(self):
+        return self.process is not None and self.process.poll() is None
 
-    def stop(self):
-        if self.process and self.process.poll() is None:
+    def off(self):
+        if self.is_on():
             try:
                 self.qmp.execute("quit", timeout=5)
             except (BoardError, OSError):
@@ -252,35 +251,42 @@ class Board:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
-        self._close_channels()
+        self._close()
 
-    def kill(self):
+    def cut(self):
         """The power cut: the emulator ends without the guest knowing."""
-        if self.process and self.process.poll() is None:
+        if self.is_on():
             self.process.kill()
             self.process.wait()
-        self._close_channels()
+        self._close()
 
-    def is_running(self):
-        return self.process is not None and self.process.poll() is None
+    def _close(self):
+        if self.qmp:
+            self.qmp.close()
+        self.qmp = None
 
-    @property
-    def controller(self):
-        """The bed's controller on this emulator's can0, opened on first use;
-        it goes with the emulator, so a story after a restart never talks to
-        a port nobody listens on."""
-        if self._controller is None:
-            self._controller = Controller(self.can_port)
-        return self._controller
+    def resets(self):
+        """Guest-initiated resets (reboots) seen on QMP so far."""
+        self.qmp.execute("query-status")
+        return sum(1 for event in self.qmp.events if event["event"] == "RESET")
 
-    def _close_channels(self):
-        for channel in (self.qmp, self.agent, self._controller):
-            if channel:
-                channel.close()
-        self.qmp = self.agent = self._controller = None
-        self.plugged.clear()
 
-    # --- inside the guest -------------------------------------------------
+class ShellDriver:
+    """Commands and files inside the guest through the guest agent."""
+
+    def __init__(self, socket_path):
+        self.path = socket_path
+        self.agent = None
+
+    def connect(self, timeout=300):
+        """Waits for the agent, which starts late in each boot."""
+        self.close()
+        self.agent = GuestAgent(self.path, timeout)
+
+    def close(self):
+        if self.agent:
+            self.agent.close()
+        self.agent = None
 
     def run(self, *argv, timeout=60, check=True, stdin=None):
         code, out, err = self.agent.run(argv, timeout=timeout, stdin=stdin)
@@ -317,16 +323,6 @@ class Board:
     def unit_property(self, unit, prop):
         return self.run("systemctl", "show", "-P", prop, unit).strip()
 
-    def wait_until(self, predicate, timeout, interval=0.5, what="condition"):
-        deadline = time.monotonic() + timeout
-        while True:
-            value = predicate()
-            if value:
-                return value
-            if time.monotonic() > deadline:
-                raise BoardError(f"timed out after {timeout} s waiting for {what}")
-            time.sleep(interval)
-
     def now(self):
         """The guest's clock, as journalctl's --since takes it."""
         return "@" + self.run("date", "+%s.%N").strip()
@@ -337,55 +333,18 @@ class Board:
             argv += ["--since", since]
         return self.run(*argv, check=False)
 
-    def reconnect_agent(self, timeout=300):
-        """After a reboot of the guest: the agent starts again with it."""
-        if self.agent:
-            self.agent.close()
-        self.agent = GuestAgent(self.dir / "qga.sock", timeout)
 
-    def resets(self):
-        """Guest-initiated resets (reboots) seen on QMP so far."""
-        self.qmp.execute("query-status")
-        return sum(1 for event in self.qmp.events if event["event"] == "RESET")
+class ScreenDriver:
+    """The screen through QMP screendumps, and the touch panel: the USB
+    tablet, an absolute pointer."""
 
-    # --- USB sticks -------------------------------------------------------
-
-    def plug_stick(self, image, name):
-        self.qmp.execute("blockdev-add", driver="raw", **{"node-name": name},
-                         file={"driver": "file", "filename": str(image)})
-        self.qmp.execute("device_add", driver="usb-storage", bus="xhci.0", drive=name,
-                         id=name, removable=True)
-        self.plugged.add(name)
-
-    def pull_stick(self, name):
-        """Pulls a stick; one that went with an earlier emulator is gone."""
-        if not self.qmp:
-            return
-        try:
-            self.qmp.execute("device_del", id=name)
-        except BoardError as error:
-            if "not found" in str(error):
-                self.plugged.discard(name)
-                return
-            raise
-        # The block node goes once the guest has let the device go.
-        deadline = time.monotonic() + 30
-        while True:
-            try:
-                self.qmp.execute("blockdev-del", **{"node-name": name})
-                self.plugged.discard(name)
-                return
-            except BoardError:
-                if time.monotonic() > deadline:
-                    raise
-                time.sleep(0.5)
-
-    # --- screen and pointer -----------------------------------------------
+    def __init__(self, power):
+        self.power = power
 
     def screendump(self, path):
         path = Path(path)
         path.parent.mkdir(parents=True, exist_ok=True)
-        self.qmp.execute("screendump", filename=str(path), format="png")
+        self.power.qmp.execute("screendump", filename=str(path), format="png")
         return path
 
     def _move(self, x, y):
@@ -400,16 +359,190 @@ class Board:
         # The tablet reports position and buttons in one report when they
         # come together, and Qt's evdev mouse handler acts on a button before
         # the position of the same report: move first, press a moment later.
-        self.qmp.execute("input-send-event", events=self._move(x, y))
+        self.power.qmp.execute("input-send-event", events=self._move(x, y))
         time.sleep(0.2)
-        self.qmp.execute("input-send-event", events=[
+        self.power.qmp.execute("input-send-event", events=[
             {"type": "btn", "data": {"down": True, "button": "left"}}])
 
     def release(self):
-        self.qmp.execute("input-send-event", events=[
+        self.power.qmp.execute("input-send-event", events=[
             {"type": "btn", "data": {"down": False, "button": "left"}}])
 
     def tap(self, x, y):
         self.press(x, y)
         time.sleep(0.15)
         self.release()
+
+
+class StickDriver:
+    """USB sticks: a host file hot-plugged as a usb-storage device."""
+
+    def __init__(self, power):
+        self.power = power
+        self.plugged = set()  # plugged and not pulled yet
+
+    def plug(self, image, name):
+        qmp = self.power.qmp
+        qmp.execute("blockdev-add", driver="raw", **{"node-name": name},
+                    file={"driver": "file", "filename": str(image)})
+        qmp.execute("device_add", driver="usb-storage", bus="xhci.0", drive=name,
+                    id=name, removable=True)
+        self.plugged.add(name)
+
+    def pull(self, name):
+        """Pulls a stick; one that went with an earlier emulator is gone."""
+        qmp = self.power.qmp
+        if not qmp:
+            return
+        try:
+            qmp.execute("device_del", id=name)
+        except BoardError as error:
+            if "not found" in str(error):
+                self.plugged.discard(name)
+                return
+            raise
+        # The block node goes once the guest has let the device go.
+        deadline = time.monotonic() + 30
+        while True:
+            try:
+                qmp.execute("blockdev-del", **{"node-name": name})
+                self.plugged.discard(name)
+                return
+            except BoardError:
+                if time.monotonic() > deadline:
+                    raise
+                time.sleep(0.5)
+
+
+class Board:
+    """One emulated board: its drivers, and the everyday calls on them under
+    short names (board.run, board.tap, board.plug_stick, ...)."""
+
+    def __init__(self, image, workdir, name="board", memory_mb=2048, cpus=2):
+        self.name = name
+        self.dir = Path(workdir) / name
+        self.power = PowerDriver(image, self.dir, memory_mb, cpus)
+        self.shell = ShellDriver(self.dir / "qga.sock")
+        self.screen = ScreenDriver(self.power)
+        self.sticks = StickDriver(self.power)
+        self._controller = None
+
+    # --- power ------------------------------------------------------------
+
+    def start(self, fresh=True, display="none"):
+        self.power.on(fresh, display)
+        return self
+
+    def wait_for_agent(self, timeout=300):
+        self.shell.connect(timeout)
+        return time.monotonic() - self.power.started_at
+
+    def reconnect_agent(self, timeout=300):
+        """After a reboot of the guest: the agent starts again with it."""
+        self.shell.connect(timeout)
+
+    def stop(self):
+        self.power.off()
+        self._close_channels()
+
+    def kill(self):
+        """The power cut: the emulator ends without the guest knowing."""
+        self.power.cut()
+        self._close_channels()
+
+    def is_running(self):
+        return self.power.is_on()
+
+    def resets(self):
+        return self.power.resets()
+
+    @property
+    def controller(self):
+        """The bed's controller on this emulator's can0, opened on first use;
+        it goes with the emulator, so a story after a restart never talks to
+        a port nobody listens on."""
+        if self._controller is None:
+            self._controller = Controller(self.power.can_port)
+        return self._controller
+
+    def _close_channels(self):
+        self.shell.close()
+        if self._controller:
+            self._controller.close()
+        self._controller = None
+        self.sticks.plugged.clear()
+
+    @property
+    def agent(self):
+        return self.shell.agent
+
+    @property
+    def qmp(self):
+        return self.power.qmp
+
+    @property
+    def can_port(self):
+        return self.power.can_port
+
+    @property
+    def started_at(self):
+        return self.power.started_at
+
+    @property
+    def serial_log(self):
+        return self.power.serial_log
+
+    @property
+    def plugged(self):
+        return self.sticks.plugged
+
+    # --- inside the guest, screen and sticks ------------------------------
+
+    def run(self, *argv, **options):
+        return self.shell.run(*argv, **options)
+
+    def sh(self, script, **options):
+        return self.shell.sh(script, **options)
+
+    def read_file(self, path):
+        return self.shell.read_file(path)
+
+    def write_file(self, path, data):
+        return self.shell.write_file(path, data)
+
+    def unit_property(self, unit, prop):
+        return self.shell.unit_property(unit, prop)
+
+    def now(self):
+        return self.shell.now()
+
+    def journal(self, unit, since=None):
+        return self.shell.journal(unit, since)
+
+    def screendump(self, path):
+        return self.screen.screendump(path)
+
+    def press(self, x, y):
+        self.screen.press(x, y)
+
+    def release(self):
+        self.screen.release()
+
+    def tap(self, x, y):
+        self.screen.tap(x, y)
+
+    def plug_stick(self, image, name):
+        self.sticks.plug(image, name)
+
+    def pull_stick(self, name):
+        self.sticks.pull(name)
+
+    def wait_until(self, predicate, timeout, interval=0.5, what="condition"):
+        deadline = time.monotonic() + timeout
+        while True:
+            value = predicate()
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise BoardError(f"timed out after {timeout} s waiting for {what}")
+            time.sleep(interval)
