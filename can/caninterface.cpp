@@ -71,6 +71,9 @@ void CANinterface::discardDevice()
 
 // The link falls Offline and an outage begins. From within one of the
 // device's own signals the device must outlive the call: Deletion::Later.
+// The controller's time-out runs on: it counts from the last frame heard, not
+// from the last device opened, or an outage in which the device is opened
+// again and again would never be reported.
 void CANinterface::dropDevice(Deletion deletion)
 {
     if (deletion == Deletion::Now) {
@@ -80,7 +83,6 @@ void CANinterface::dropDevice(Deletion deletion)
         device->deleteLater();
     }
     m_keepAliveTimer.stop();
-    m_connectionTimeoutTimer.stop();
     m_connector.stopWatching();
     m_probeTimer.stop();
     m_failedProbes = 0;
@@ -192,7 +194,12 @@ bool CANinterface::attachDevice(QCanBusDevice *device)
     m_connecting = false;
     if (connected) {
         m_keepAliveTimer.start(keepAliveInterval);
-        m_connectionTimeoutTimer.start(m_options.connectionTimeout);
+        // The first device starts the supervision of the controller; from
+        // then on only the controller's frames restart it.
+        if (!m_controllerSupervised) {
+            m_controllerSupervised = true;
+            m_connectionTimeoutTimer.start(m_options.connectionTimeout);
+        }
         m_connector.attemptSucceeded(device->state() == QCanBusDevice::ConnectedState);
         m_statistics.recordConnectAttempt(true, now());
         noteLinkState();

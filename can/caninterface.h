@@ -62,7 +62,9 @@ public:
     {
         QString plugin = QStringLiteral("socketcan");
         QString interface = QStringLiteral("can0");
-        // Controller silence before the time-out is reported.
+        // Controller silence before the time-out is reported: counted from
+        // the controller's last frame (before its first, from the first
+        // connection), through outages and devices opened again.
         int connectionTimeout = CANinterface::connectionTimeout;
         // The brightness the controller commands, handed to the board's
         // backlight (start-up wires the system services' writer); false: not
@@ -212,8 +214,9 @@ private:
     LinkConnector m_connector; // connectCanBus: failures are followed by new attempts
     QTimer m_probeTimer;       // single shot: the next probe of a Silent link
     int m_failedProbes = 0;
-    bool m_connecting = false;     // inside connectDevice: its errors belong to the attempt
-    bool m_outageReported = false; // the user has been told of this outage
+    bool m_connecting = false;           // inside connectDevice: its errors belong to the attempt
+    bool m_outageReported = false;       // the user has been told of this outage
+    bool m_controllerSupervised = false; // the time-out runs since the first connection
     int m_lastBacklight = 100;
 
     Options m_options;

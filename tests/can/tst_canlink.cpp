@@ -66,6 +66,7 @@ private slots:
     void linkComesUpAfterFailedAttempts();
     void lostDeviceIsReplaced_data();
     void lostDeviceIsReplaced();
+    void timeoutReportedInLastingOutage();
     void statisticsCountFramesByKind();
     void statisticsFollowOutagesOnTheClock();
     void statisticsTimeTheKeepAlive();
@@ -686,6 +687,59 @@ void tst_CanLink::lostDeviceIsReplaced()
     newest->receive({controllerFrame(b({9, 0, 0, 0, 0, 0, 0, 0}))});
     QTRY_COMPARE_WITH_TIMEOUT(errors.size(), failedAttempts + 1, 5000);
     QCOMPARE(errors.constLast().at(1).toString(), QStringLiteral("connection timeout"));
+}
+
+// An outage that lasts: every device refuses writes, so the link opens one
+// after another (probes, then a new device). The controller's time-out counts
+// from its last frame through all of them: the user is told once, the
+// attempts go on, and the controller heard again after the outage arms the
+// time-out for the next silence.
+void tst_CanLink::timeoutReportedInLastingOutage()
+{
+    // Longer than a round of probes, so devices are opened again within it.
+    constexpr int timeout = 5000;
+    static_assert(timeout > CANinterface::probesBeforeReopen * CANinterface::probeInterval);
+
+    bool refuseWrites = false;
+    int created = 0;
+    QPointer<MemoryCanDevice> newest;
+    CANinterface::Options options;
+    options.connectionTimeout = timeout;
+    options.createDevice = [&](const QString &, const QString &, QString *) -> QCanBusDevice * {
+        ++created;
+        newest = new MemoryCanDevice;
+        newest->failWrites = refuseWrites;
+        return newest;
+    };
+    m_registry.setData(QStringLiteral("canTimeoutError"), 1);
+    CANinterface link(m_registry, options);
+    int timeouts = 0;
+    connect(&link, &CANinterface::errorSignal, this, [&](const QString &, const QString &text) {
+        timeouts += text == QLatin1String("connection timeout");
+    });
+    link.connectCanBus();
+    newest->receive({controllerFrame(b({4, 15, 0, 0, 0, 0, 0, 0}))});
+
+    refuseWrites = true;
+    newest->failWrites = true;
+    link.menuInteraction(417);
+    QCOMPARE(link.linkState(), CANinterface::LinkState::Silent);
+    QTRY_COMPARE_WITH_TIMEOUT(timeouts, 1, 4 * timeout);
+    QCOMPARE(link.statistics().timeouts(), quint64(1));
+
+    // The attempts go on, and the outage is not told again.
+    const int createdAtReport = created;
+    QTRY_VERIFY_WITH_TIMEOUT(created > createdAtReport, 4 * timeout);
+    QCOMPARE(timeouts, 1);
+
+    // Back: the controller is heard and the next silence is told again.
+    refuseWrites = false;
+    if (newest)
+        newest->failWrites = false;
+    QTRY_COMPARE_WITH_TIMEOUT(link.linkState(), CANinterface::LinkState::Linked, 4 * timeout);
+    link.setConnectionTimeout(200);
+    newest->receive({controllerFrame(b({4, 15, 0, 0, 0, 0, 0, 0}))});
+    QTRY_COMPARE_WITH_TIMEOUT(timeouts, 2, 5000);
 }
 
 // Frames of every kind from the peer, and commands of the UI, in the link's
