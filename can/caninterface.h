@@ -8,16 +8,17 @@
 
 #include <QByteArray>
 #include <QCanBusDevice>
+#include <QCanBusFrame>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <QVector>
 
 #include <functional>
 
 class BusTrace;
 class Defines;
-class QCanBusFrame;
 
 // The display's one link to the bed: it opens the CAN bus, keeps the link
 // alive, decodes what the base controller and the audio module send and
@@ -50,6 +51,9 @@ public:
     // index, which an open socket never reaches): the device is opened again.
     static constexpr int probeInterval = 1000;
     static constexpr int probesBeforeReopen = 3;
+    // Received frames handled in one turn of the event loop at most; more
+    // wait for the next turn, after the timers that are due.
+    static constexpr int receiveBatch = 64;
 
     // Creates a bus device for a plug-in and interface; on failure returns
     // none and fills in the reason.
@@ -140,6 +144,8 @@ public:
     Q_INVOKABLE QVariantMap statisticsSnapshot() const;
 
 private:
+    void receiveLater();
+    void forgetReceived();
     void handleFrame(const QCanBusFrame &frame);
     void handleControllerMessage(const QByteArray &payload);
     void handleAudioModuleMessage(const QByteArray &payload);
@@ -199,6 +205,9 @@ private:
     QString m_pluginName;
     QString m_interfaceName;
     QCanBusDevice *m_canDevice = nullptr; // owned, no Qt parent
+    QVector<QCanBusFrame> m_received;     // the device's last burst ...
+    int m_receivedNext = 0;               // ... handled up to here
+    bool m_receptionQueued = false;       // the next batch waits for the event loop
     quint8 m_lastMessageId = 0;
     quint8 m_commandedPage = 0;
     quint8 m_requestedIndex = 0;

@@ -52,6 +52,7 @@ private slots:
     void silentLinkProbesUntilFramesGetOut_data();
     void silentLinkProbesUntilFramesGetOut();
     void burstIsHandledInOrderInOneCall();
+    void keepAliveGoesOutDuringFlood();
     void messagesOverTheBus_data();
     void messagesOverTheBus();
     void shortAndRemoteFramesAreIgnored_data();
@@ -399,6 +400,59 @@ void tst_CanLink::burstIsHandledInOrderInOneCall()
     };
     QCOMPARE(m_fixture->events, expected);
     QCOMPARE(m_fixture->link().commandedPage(), 1);
+}
+
+// A flood of frames, values and garbage, handed over at once: the link
+// handles it in batches and lets the event loop run between them, so the
+// keep-alive goes out while the flood is still being handled. The first
+// value's receiver holds the thread past the keep-alive interval, so the
+// keep-alive is due from then on whatever the machine's speed. Every frame
+// is handled, in arrival order.
+void tst_CanLink::keepAliveGoesOutDuringFlood()
+{
+    auto *device = new MemoryCanDevice;
+    CANinterface &link = m_fixture->link();
+    QVERIFY(link.attachDevice(device));
+
+    constexpr int frames = 20000;
+    QVector<QCanBusFrame> flood;
+    int values = 0;
+    for (int i = 0; i < frames; ++i) {
+        if (i % 4 == 1) {
+            flood << controllerFrame(b({5, 1, 161})); // too short
+        } else if (i % 4 == 3) {
+            flood << QCanBusFrame(77, b({5, 1, 161, 0, 0, 0, 1, 0})); // nobody's identifier
+        } else {
+            const int v = values++;
+            flood << controllerFrame(b({5, 1, 161, 0, 0, v >> 8, v & 0xff, 0}));
+        }
+    }
+
+    int handled = 0;
+    bool inOrder = true;
+    connect(&link, &CANinterface::canVariableValueMessage, this, [&](int, const QString &text) {
+        inOrder = inOrder && text == QString::number(handled);
+        if (++handled == 1)
+            QTest::qSleep(2 * CANinterface::keepAliveInterval);
+    });
+    int handledAtKeepAlive = -1;
+    device->onWrite = [&](const QCanBusFrame &frame) {
+        if (handledAtKeepAlive < 0 && isKeepAlive(frame))
+            handledAtKeepAlive = handled;
+    };
+    m_fixture->events.clear();
+
+    device->receive(flood);
+    QTRY_VERIFY_WITH_TIMEOUT(handled == values, 30000);
+    QVERIFY2(handledAtKeepAlive >= 0 && handledAtKeepAlive < values,
+             qPrintable(QStringLiteral("first keep-alive after %1 of %2 values")
+                            .arg(handledAtKeepAlive)
+                            .arg(values)));
+    QVERIFY(inOrder);
+    QCOMPARE(link.statistics().receivedTotal(), quint64(frames));
+    QCOMPARE(link.statistics().received(LinkStatistics::Received::Malformed), quint64(frames / 4));
+    QCOMPARE(link.statistics().received(LinkStatistics::Received::OtherIdentifier),
+             quint64(frames / 4));
 }
 
 // Received messages and the signals they give, over the virtualcan bus.
