@@ -96,6 +96,13 @@ DisplayRuntime::DisplayRuntime(const Options &options)
     : m_objectCountInterval(options.objectCountInterval)
 {
     m_notifier = std::make_unique<SystemdNotifier>(options.notifier);
+    // However the event loop ends (the exit button, a stop signal), systemd
+    // hears STOPPING=1 before the objects are destroyed.
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        SystemdNotifier *notifier = m_notifier.get();
+        QObject::connect(app, &QCoreApplication::aboutToQuit, notifier,
+                         [notifier] { notifier->send(QByteArrayLiteral("STOPPING=1")); });
+    }
     // Kept from the start for the service report (main() installs it even
     // earlier; a second call changes nothing).
     LogRing::install();

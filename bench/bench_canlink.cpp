@@ -6,6 +6,8 @@
 //                                       name holds kind (quick; for profiling)
 //   bench_canlink keepalive [seconds]   keep-alive ticks while the controller
 //                                       keeps the bus at its full load
+//   bench_canlink backlog [frames]      a backlog handed over at once: how long
+//                                       it takes, and the keep-alive meanwhile
 //   bench_canlink trace [frames]        decoding cost per frame with and without
 //                                       the bus trace of the service report
 //
@@ -301,10 +303,17 @@ double decodeRate(Defines &registry, const Load &load, int frames, BusTrace *tra
         burst.append(frame);
     }
     const double start = threadCpuSeconds();
-    for (int sent = 0; sent < frames; sent += burst.size())
+    quint64 handed = 0;
+    for (int sent = 0; sent < frames; sent += burst.size()) {
         device->receive(burst);
+        handed += quint64(burst.size());
+        // The link takes a burst in batches, the rest in later turns of the
+        // event loop: those turns are part of the cost.
+        while (link.statistics().receivedTotal() < handed)
+            QCoreApplication::processEvents();
+    }
     const double cpu = threadCpuSeconds() - start;
-    return ((frames + 255) / 256 * 256) / cpu;
+    return double(handed) / cpu;
 }
 
 // The whole path: frames written by the controller, carried by virtualcan,
@@ -563,6 +572,82 @@ int keepAlive(int seconds, int framesPerSecond)
     return 0;
 }
 
+// A backlog: frames handed to the link at once, as a board that fell behind
+// finds them after a stall or under a flood (the settings page mix, every
+// fifth frame too short to decode). How long the link takes to work through
+// it, and whether the display thread's timers run meanwhile: the keep-alive
+// and a 10 ms heartbeat.
+int backlog(int frames)
+{
+    Defines registry;
+    const Load page = loads(registry).constLast();
+    QVector<QCanBusFrame> burst;
+    burst.reserve(frames);
+    for (int i = 0; i < frames; ++i) {
+        burst.append(i % 5 == 4 ? QCanBusFrame(65, QByteArray(3, '\0'))
+                                : QCanBusFrame(65, page.cycle.at(i % page.cycle.size())));
+    }
+
+    CANinterface link(registry);
+    auto *device = new MemoryCanDevice;
+    device->keepWritten = false;
+    QElapsedTimer clock;
+    clock.start();
+    QVector<qint64> ticks {0}; // the keep-alive starts with the device
+    device->onWrite = [&](const QCanBusFrame &) { ticks.append(clock.nsecsElapsed()); };
+    link.attachDevice(device);
+    Receivers receivers;
+    receivers.attach(link);
+
+    QTimer heartbeat;
+    heartbeat.setTimerType(Qt::PreciseTimer);
+    qint64 lastBeat = clock.nsecsElapsed();
+    double longestBeatGap = 0;
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longestBeatGap = std::max(longestBeatGap, (now - lastBeat) / 1e6);
+        lastBeat = now;
+    });
+    heartbeat.start(10);
+
+    QEventLoop loop;
+    qint64 drained = 0;
+    double cpu = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (link.statistics().receivedTotal() >= quint64(frames)) {
+            drained = clock.nsecsElapsed();
+            loop.quit();
+        }
+    });
+    // Handed over from within the event loop, as a device does.
+    QTimer::singleShot(0, [&] {
+        cpu = threadCpuSeconds();
+        device->receive(burst);
+        watch.start(1);
+    });
+    loop.exec();
+    cpu = threadCpuSeconds() - cpu;
+
+    double largestGap = 0;
+    int during = 0;
+    for (int i = 1; i < ticks.size() && ticks.at(i - 1) < drained; ++i) {
+        largestGap = std::max(largestGap, (std::min(ticks.at(i), drained) - ticks.at(i - 1)) / 1e6);
+        during += ticks.at(i) <= drained;
+    }
+    if (ticks.constLast() < drained)
+        largestGap = std::max(largestGap, (drained - ticks.constLast()) / 1e6);
+    std::printf("Backlog of %d frames handed over at once (settings page mix, every fifth frame "
+                "malformed)\n",
+                frames);
+    std::printf("worked through in %.0f ms (%.0f frames per CPU second, %lld signals delivered)\n",
+                drained / 1e6, frames / cpu, receivers.delivered);
+    std::printf("meanwhile: %d keep-alives, largest keep-alive gap %.1f ms; longest gap of a "
+                "10 ms heartbeat %.1f ms\n",
+                during, largestGap, longestBeatGap);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -576,12 +661,14 @@ int main(int argc, char *argv[])
         return decodeOnly(args.value(2, QStringLiteral("1000000")).toInt(), args.value(3));
     if (mode == QLatin1String("trace"))
         return traceCost(args.value(2, QStringLiteral("100000")).toInt());
+    if (mode == QLatin1String("backlog"))
+        return backlog(args.value(2, QStringLiteral("1000000")).toInt());
     if (mode == QLatin1String("keepalive"))
         return keepAlive(args.value(2, QStringLiteral("60")).toInt(),
                          args.value(3, QString::number(int(busLimitWorst))).toInt());
     std::fprintf(
         stderr,
         "usage: bench_canlink reception [frames] | decode [frames [kind]] | keepalive [seconds "
-        "[frames per second]] | trace [frames]\n");
+        "[frames per second]] | backlog [frames] | trace [frames]\n");
     return 2;
 }

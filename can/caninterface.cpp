@@ -63,6 +63,7 @@ CANinterface::~CANinterface()
 void CANinterface::discardDevice()
 {
     QCanBusDevice *device = std::exchange(m_canDevice, nullptr);
+    forgetReceived();
     if (!device)
         return;
     device->disconnect(this);
@@ -71,21 +72,31 @@ void CANinterface::discardDevice()
 
 // The link falls Offline and an outage begins. From within one of the
 // device's own signals the device must outlive the call: Deletion::Later.
+// The controller's time-out runs on: it counts from the last frame heard, not
+// from the last device opened, or an outage in which the device is opened
+// again and again would never be reported.
 void CANinterface::dropDevice(Deletion deletion)
 {
     if (deletion == Deletion::Now) {
         discardDevice();
     } else if (QCanBusDevice *device = std::exchange(m_canDevice, nullptr)) {
+        forgetReceived();
         device->disconnect(this);
         device->deleteLater();
     }
     m_keepAliveTimer.stop();
-    m_connectionTimeoutTimer.stop();
     m_connector.stopWatching();
     m_probeTimer.stop();
     m_failedProbes = 0;
     beginOutage();
     noteLinkState();
+}
+
+// Frames taken from a device and not yet handled belong to that device.
+void CANinterface::forgetReceived()
+{
+    m_received.clear();
+    m_receivedNext = 0;
 }
 
 QCanBusDevice *CANinterface::defaultDeviceFactory(const QString &plugin, const QString &interface,
@@ -192,7 +203,12 @@ bool CANinterface::attachDevice(QCanBusDevice *device)
     m_connecting = false;
     if (connected) {
         m_keepAliveTimer.start(keepAliveInterval);
-        m_connectionTimeoutTimer.start(m_options.connectionTimeout);
+        // The first device starts the supervision of the controller; from
+        // then on only the controller's frames restart it.
+        if (!m_controllerSupervised) {
+            m_controllerSupervised = true;
+            m_connectionTimeoutTimer.start(m_options.connectionTimeout);
+        }
         m_connector.attemptSucceeded(device->state() == QCanBusDevice::ConnectedState);
         m_statistics.recordConnectAttempt(true, now());
         noteLinkState();
@@ -358,19 +374,57 @@ void CANinterface::canConnectionTimeoutSlot()
 
 void CANinterface::checkMessages()
 {
-    // A receiver may end the run, or the link replace its device, while a
-    // burst is handled: the rest of the burst is dropped then. The burst is
-    // taken at once: reading frame by frame moves the rest of the device's
-    // queue every time.
+    // Frames are handled in arrival order, at most receiveBatch in one call:
+    // a flood of frames must not hold the GUI thread, or the keep-alive,
+    // the time-out and the UI's own timers would wait for all of it. The
+    // rest follows in the next turn of the event loop; nothing is dropped.
+    // A device's burst is taken at once (reading frame by frame moves the
+    // rest of the device's queue every time) and kept with a cursor, which
+    // also serves a call made from within a receiver. A receiver may end the
+    // run, or the link replace its device, while a batch is handled: the
+    // rest of that device's frames is dropped then.
     QCanBusDevice *const device = m_canDevice;
-    while (device && m_canDevice == device && device->framesAvailable()) {
-        const QVector<QCanBusFrame> frames = device->readAllFrames();
-        for (const QCanBusFrame &frame : frames) {
+    if (!device)
+        return;
+    int budget = receiveBatch;
+    while (budget > 0) {
+        if (m_receivedNext >= m_received.size()) {
+            if (!device->framesAvailable())
+                break;
+            m_received = device->readAllFrames();
+            m_receivedNext = 0;
+            if (m_received.isEmpty())
+                break;
+        }
+        // Shared, so the frames outlive a receiver that drops the device.
+        const QVector<QCanBusFrame> burst = m_received;
+        while (budget > 0 && m_receivedNext < burst.size()) {
+            --budget;
+            handleFrame(burst.at(m_receivedNext++));
             if (m_canDevice != device)
                 return;
-            handleFrame(frame);
+            if (m_received.constData() != burst.constData())
+                break; // a call from within a receiver took the next burst
         }
     }
+    // Only a spent budget leaves frames behind (a device that is not
+    // connected gives none to read and is not asked again and again).
+    if (budget == 0 && (m_receivedNext < m_received.size() || device->framesAvailable()))
+        receiveLater();
+}
+
+void CANinterface::receiveLater()
+{
+    if (m_receptionQueued)
+        return;
+    m_receptionQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_receptionQueued = false;
+            checkMessages();
+        },
+        Qt::QueuedConnection);
 }
 
 void CANinterface::handleFrame(const QCanBusFrame &frame)

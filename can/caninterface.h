@@ -8,16 +8,17 @@
 
 #include <QByteArray>
 #include <QCanBusDevice>
+#include <QCanBusFrame>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <QVector>
 
 #include <functional>
 
 class BusTrace;
 class Defines;
-class QCanBusFrame;
 
 // The display's one link to the bed: it opens the CAN bus, keeps the link
 // alive, decodes what the base controller and the audio module send and
@@ -50,6 +51,9 @@ public:
     // index, which an open socket never reaches): the device is opened again.
     static constexpr int probeInterval = 1000;
     static constexpr int probesBeforeReopen = 3;
+    // Received frames handled in one turn of the event loop at most; more
+    // wait for the next turn, after the timers that are due.
+    static constexpr int receiveBatch = 64;
 
     // Creates a bus device for a plug-in and interface; on failure returns
     // none and fills in the reason.
@@ -62,7 +66,9 @@ public:
     {
         QString plugin = QStringLiteral("socketcan");
         QString interface = QStringLiteral("can0");
-        // Controller silence before the time-out is reported.
+        // Controller silence before the time-out is reported: counted from
+        // the controller's last frame (before its first, from the first
+        // connection), through outages and devices opened again.
         int connectionTimeout = CANinterface::connectionTimeout;
         // The brightness the controller commands, handed to the board's
         // backlight (start-up wires the system services' writer); false: not
@@ -138,6 +144,8 @@ public:
     Q_INVOKABLE QVariantMap statisticsSnapshot() const;
 
 private:
+    void receiveLater();
+    void forgetReceived();
     void handleFrame(const QCanBusFrame &frame);
     void handleControllerMessage(const QByteArray &payload);
     void handleAudioModuleMessage(const QByteArray &payload);
@@ -197,6 +205,9 @@ private:
     QString m_pluginName;
     QString m_interfaceName;
     QCanBusDevice *m_canDevice = nullptr; // owned, no Qt parent
+    QVector<QCanBusFrame> m_received;     // the device's last burst ...
+    int m_receivedNext = 0;               // ... handled up to here
+    bool m_receptionQueued = false;       // the next batch waits for the event loop
     quint8 m_lastMessageId = 0;
     quint8 m_commandedPage = 0;
     quint8 m_requestedIndex = 0;
@@ -212,8 +223,9 @@ private:
     LinkConnector m_connector; // connectCanBus: failures are followed by new attempts
     QTimer m_probeTimer;       // single shot: the next probe of a Silent link
     int m_failedProbes = 0;
-    bool m_connecting = false;     // inside connectDevice: its errors belong to the attempt
-    bool m_outageReported = false; // the user has been told of this outage
+    bool m_connecting = false;           // inside connectDevice: its errors belong to the attempt
+    bool m_outageReported = false;       // the user has been told of this outage
+    bool m_controllerSupervised = false; // the time-out runs since the first connection
     int m_lastBacklight = 100;
 
     Options m_options;

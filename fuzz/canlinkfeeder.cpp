@@ -63,6 +63,18 @@ void callUi(CANinterface &link, const QByteArray &payload)
     }
 }
 
+// Hands a burst to the link and lets the event loop run until the link has
+// handled all of it: it takes a large burst in batches, one a turn.
+void deliver(CANinterface &link, MemoryCanDevice &device, QVector<QCanBusFrame> &burst)
+{
+    const quint64 expected = link.statistics().receivedTotal() + quint64(burst.size());
+    const int turns = burst.size();
+    device.receive(burst);
+    burst.clear();
+    for (int turn = 0; turn < turns && link.statistics().receivedTotal() < expected; ++turn)
+        QCoreApplication::processEvents();
+}
+
 } // namespace
 
 namespace CanLinkFeeder {
@@ -102,8 +114,7 @@ void feed(const uint8_t *data, size_t size)
 
         if (id & 0x4000) {
             // Calls of the UI come between frames: deliver what came before.
-            device->receive(burst);
-            burst.clear();
+            deliver(link, *device, burst);
             callUi(link, payload);
             continue;
         }
@@ -114,7 +125,7 @@ void feed(const uint8_t *data, size_t size)
         }
         burst.append(frame);
     }
-    device->receive(burst);
+    deliver(link, *device, burst);
     if (sink < 0)
         abort();
 }

@@ -14,7 +14,8 @@ public:
         : m_path(path)
     { }
 
-    // False when the file cannot be written (no backlight, a wrong path).
+    // False when the value did not reach the backlight: no backlight, a wrong
+    // path, or a value its driver refuses.
     bool write(int brightness) const;
     // The brightness as a number in text, null when the file cannot be read.
     QString read() const;

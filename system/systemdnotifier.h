@@ -17,8 +17,9 @@
 // half the interval systemd gives.
 // The heartbeat is a timer of the GUI thread's event loop, so a UI that
 // hangs stops it and systemd restarts the program; a heartbeat from another
-// thread would keep a frozen screen alive. Without NOTIFY_SOCKET (on a desk,
-// in tests) nothing is sent.
+// thread would keep a frozen screen alive. Start-up sends "STOPPING=1" when
+// the event loop ends. Without NOTIFY_SOCKET (on a desk, in tests) nothing is
+// sent.
 class SystemdNotifier : public QObject
 {
     Q_OBJECT

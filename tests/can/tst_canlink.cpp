@@ -52,6 +52,7 @@ private slots:
     void silentLinkProbesUntilFramesGetOut_data();
     void silentLinkProbesUntilFramesGetOut();
     void burstIsHandledInOrderInOneCall();
+    void keepAliveGoesOutDuringFlood();
     void messagesOverTheBus_data();
     void messagesOverTheBus();
     void shortAndRemoteFramesAreIgnored_data();
@@ -66,6 +67,7 @@ private slots:
     void linkComesUpAfterFailedAttempts();
     void lostDeviceIsReplaced_data();
     void lostDeviceIsReplaced();
+    void timeoutReportedInLastingOutage();
     void statisticsCountFramesByKind();
     void statisticsFollowOutagesOnTheClock();
     void statisticsTimeTheKeepAlive();
@@ -400,6 +402,59 @@ void tst_CanLink::burstIsHandledInOrderInOneCall()
     QCOMPARE(m_fixture->link().commandedPage(), 1);
 }
 
+// A flood of frames, values and garbage, handed over at once: the link
+// handles it in batches and lets the event loop run between them, so the
+// keep-alive goes out while the flood is still being handled. The first
+// value's receiver holds the thread past the keep-alive interval, so the
+// keep-alive is due from then on whatever the machine's speed. Every frame
+// is handled, in arrival order.
+void tst_CanLink::keepAliveGoesOutDuringFlood()
+{
+    auto *device = new MemoryCanDevice;
+    CANinterface &link = m_fixture->link();
+    QVERIFY(link.attachDevice(device));
+
+    constexpr int frames = 20000;
+    QVector<QCanBusFrame> flood;
+    int values = 0;
+    for (int i = 0; i < frames; ++i) {
+        if (i % 4 == 1) {
+            flood << controllerFrame(b({5, 1, 161})); // too short
+        } else if (i % 4 == 3) {
+            flood << QCanBusFrame(77, b({5, 1, 161, 0, 0, 0, 1, 0})); // nobody's identifier
+        } else {
+            const int v = values++;
+            flood << controllerFrame(b({5, 1, 161, 0, 0, v >> 8, v & 0xff, 0}));
+        }
+    }
+
+    int handled = 0;
+    bool inOrder = true;
+    connect(&link, &CANinterface::canVariableValueMessage, this, [&](int, const QString &text) {
+        inOrder = inOrder && text == QString::number(handled);
+        if (++handled == 1)
+            QTest::qSleep(2 * CANinterface::keepAliveInterval);
+    });
+    int handledAtKeepAlive = -1;
+    device->onWrite = [&](const QCanBusFrame &frame) {
+        if (handledAtKeepAlive < 0 && isKeepAlive(frame))
+            handledAtKeepAlive = handled;
+    };
+    m_fixture->events.clear();
+
+    device->receive(flood);
+    QTRY_VERIFY_WITH_TIMEOUT(handled == values, 30000);
+    QVERIFY2(handledAtKeepAlive >= 0 && handledAtKeepAlive < values,
+             qPrintable(QStringLiteral("first keep-alive after %1 of %2 values")
+                            .arg(handledAtKeepAlive)
+                            .arg(values)));
+    QVERIFY(inOrder);
+    QCOMPARE(link.statistics().receivedTotal(), quint64(frames));
+    QCOMPARE(link.statistics().received(LinkStatistics::Received::Malformed), quint64(frames / 4));
+    QCOMPARE(link.statistics().received(LinkStatistics::Received::OtherIdentifier),
+             quint64(frames / 4));
+}
+
 // Received messages and the signals they give, over the virtualcan bus.
 void tst_CanLink::messagesOverTheBus_data()
 {
@@ -686,6 +741,59 @@ void tst_CanLink::lostDeviceIsReplaced()
     newest->receive({controllerFrame(b({9, 0, 0, 0, 0, 0, 0, 0}))});
     QTRY_COMPARE_WITH_TIMEOUT(errors.size(), failedAttempts + 1, 5000);
     QCOMPARE(errors.constLast().at(1).toString(), QStringLiteral("connection timeout"));
+}
+
+// An outage that lasts: every device refuses writes, so the link opens one
+// after another (probes, then a new device). The controller's time-out counts
+// from its last frame through all of them: the user is told once, the
+// attempts go on, and the controller heard again after the outage arms the
+// time-out for the next silence.
+void tst_CanLink::timeoutReportedInLastingOutage()
+{
+    // Longer than a round of probes, so devices are opened again within it.
+    constexpr int timeout = 5000;
+    static_assert(timeout > CANinterface::probesBeforeReopen * CANinterface::probeInterval);
+
+    bool refuseWrites = false;
+    int created = 0;
+    QPointer<MemoryCanDevice> newest;
+    CANinterface::Options options;
+    options.connectionTimeout = timeout;
+    options.createDevice = [&](const QString &, const QString &, QString *) -> QCanBusDevice * {
+        ++created;
+        newest = new MemoryCanDevice;
+        newest->failWrites = refuseWrites;
+        return newest;
+    };
+    m_registry.setData(QStringLiteral("canTimeoutError"), 1);
+    CANinterface link(m_registry, options);
+    int timeouts = 0;
+    connect(&link, &CANinterface::errorSignal, this, [&](const QString &, const QString &text) {
+        timeouts += text == QLatin1String("connection timeout");
+    });
+    link.connectCanBus();
+    newest->receive({controllerFrame(b({4, 15, 0, 0, 0, 0, 0, 0}))});
+
+    refuseWrites = true;
+    newest->failWrites = true;
+    link.menuInteraction(417);
+    QCOMPARE(link.linkState(), CANinterface::LinkState::Silent);
+    QTRY_COMPARE_WITH_TIMEOUT(timeouts, 1, 4 * timeout);
+    QCOMPARE(link.statistics().timeouts(), quint64(1));
+
+    // The attempts go on, and the outage is not told again.
+    const int createdAtReport = created;
+    QTRY_VERIFY_WITH_TIMEOUT(created > createdAtReport, 4 * timeout);
+    QCOMPARE(timeouts, 1);
+
+    // Back: the controller is heard and the next silence is told again.
+    refuseWrites = false;
+    if (newest)
+        newest->failWrites = false;
+    QTRY_COMPARE_WITH_TIMEOUT(link.linkState(), CANinterface::LinkState::Linked, 4 * timeout);
+    link.setConnectionTimeout(200);
+    newest->receive({controllerFrame(b({4, 15, 0, 0, 0, 0, 0, 0}))});
+    QTRY_COMPARE_WITH_TIMEOUT(timeouts, 2, 5000);
 }
 
 // Frames of every kind from the peer, and commands of the UI, in the link's

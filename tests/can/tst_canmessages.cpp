@@ -73,7 +73,8 @@ private slots:
     void operationComponents_data();
     void operationComponents();
     void backlight();
-    void backlightFileMissing();
+    void backlightNotWrittenIsTriedAgain_data();
+    void backlightNotWrittenIsTriedAgain();
 
     void voiceTransfer_data();
     void voiceTransfer();
@@ -217,18 +218,34 @@ void tst_CanMessages::backlight()
     QCOMPARE(m_fixture->link().lastBacklight(), 30);
 }
 
-void tst_CanMessages::backlightFileMissing()
+// A brightness that does not reach the backlight is not taken as applied:
+// the next operation message writes it again. /dev/full refuses every write
+// (ENOSPC) the way a backlight driver refuses a value it rejects (EINVAL):
+// the file opens, the write fails.
+void tst_CanMessages::backlightNotWrittenIsTriedAgain_data()
 {
+    QTest::addColumn<QString>("failing");
+    QTest::newRow("file cannot be opened") << QStringLiteral("missing/brightness");
+    QTest::newRow("value refused by the driver") << QStringLiteral("/dev/full");
+}
+
+void tst_CanMessages::backlightNotWrittenIsTriedAgain()
+{
+    QFETCH(QString, failing);
     QTemporaryDir dir;
-    m_fixture->setBacklightFile(dir.filePath(QStringLiteral("missing/brightness")));
+    m_fixture->setBacklightFile(QDir(dir.path()).filePath(failing));
     QCOMPARE(operation({0, 0, 0, 0, 1, 0}).size(), 10); // decoding goes on
     QCOMPARE(m_fixture->link().lastBacklight(), 100);
+    QCOMPARE(operation({0, 0, 0, 0, 1, 0}).size(), 10);
+    QCOMPARE(m_fixture->link().lastBacklight(), 100);
 
-    // The next message tries again.
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("missing")));
+    const QString working = dir.filePath(QStringLiteral("brightness"));
+    m_fixture->setBacklightFile(working);
     QCOMPARE(operation({0, 0, 0, 0, 1, 0}).size(), 10);
     QCOMPARE(m_fixture->link().lastBacklight(), 30);
-    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("missing/brightness"))));
+    QFile file(working);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("30"));
 }
 
 // Frames of the audio module, then the controller asks for audio_language_value

@@ -12,11 +12,11 @@
 //   "eventlog1 3 08:05 15.01.2021 042", "eventlog2 3 12:07"
 //   "error title|text"               errorSignal
 
+#include "backlight.h"
 #include "canpeer.h"
 #include "caninterface.h"
 #include "defines.h"
 
-#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,7 +46,7 @@ public:
     Defines &registry;
     CANinterface &link() { return m_link; }
     QStringList events;
-    // Where the link's backlight commands are written, as the board's writer would.
+    // Where the link's backlight commands are written, by the board's writer.
     QString backlightFile() const { return m_backlightFile; }
     void setBacklightFile(const QString &path) { m_backlightFile = path; }
 
@@ -90,9 +90,7 @@ private:
         options.plugin = QStringLiteral("virtualcan");
         options.interface = CanPeer::interfaceFor(port);
         options.backlight = [&backlightFile](int brightness) {
-            QFile file(backlightFile);
-            return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                   file.write(QByteArray::number(brightness)) > 0;
+            return Backlight(backlightFile).write(brightness);
         };
         return options;
     }

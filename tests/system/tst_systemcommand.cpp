@@ -20,7 +20,8 @@ private slots:
     void brightness();
     void setBrightness_data();
     void setBrightness();
-    void setBrightnessWithoutFile();
+    void setBrightnessFails_data();
+    void setBrightnessFails();
 
     void readTextFile();
     void readMissingTextFile();
@@ -149,16 +150,30 @@ void tst_SystemCommand::setBrightness()
     QCOMPARE(command.getBrightness(), QString::fromLatin1(after));
 }
 
-void tst_SystemCommand::setBrightnessWithoutFile()
+// Both ways a write of the brightness fails are logged. /dev/full opens and
+// refuses the write (ENOSPC), as a backlight driver refuses a value (EINVAL).
+void tst_SystemCommand::setBrightnessFails_data()
 {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("no such device") << QStringLiteral("no-such-device/brightness")
+                                    << QStringLiteral("failed to open brightness file");
+    QTest::newRow("value refused")
+        << QStringLiteral("/dev/full") << QStringLiteral("failed to write brightness file");
+}
+
+void tst_SystemCommand::setBrightnessFails()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, logged);
     SystemCommand::Options options = this->options();
-    options.backlightPath = m_dir->filePath(QStringLiteral("no-such-device/brightness"));
+    options.backlightPath = QDir(m_dir->path()).filePath(path);
 
     LogCapture log("display.system");
     SystemCommand command(options);
     command.setBrightness(50);
-    QVERIFY(log.contains(QStringLiteral("failed to open brightness file")));
-    QVERIFY(!QFile::exists(options.backlightPath));
+    QVERIFY2(log.contains(logged), qPrintable(log.all()));
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("no-such-device"))));
 }
 
 void tst_SystemCommand::readTextFile()
