@@ -87,18 +87,28 @@ def test_the_exit_button_ends_the_display_for_good(ready_board, figures):
         assert int(board.unit_property(DISPLAY, "NRestarts")) == restarts
 
 
-def test_a_stop_asked_for_ends_the_display_cleanly(ready_board):
+def test_a_stop_asked_for_ends_the_display_cleanly(ready_board, figures):
     """systemctl stop, as every shutdown, restart by hand and the restart
     after an update does it: SIGTERM ends the program with status 0, and
-    nothing is marked failed."""
+    nothing is marked failed or restarted."""
     board = ready_board
+    restarts = int(board.unit_property(DISPLAY, "NRestarts"))
     since = board.now()
     try:
+        started = time.monotonic()
         board.run("systemctl", "stop", DISPLAY, timeout=120)
+        figures["systemctl stop to inactive (s)"] = round(time.monotonic() - started, 1)
+        shown = {prop: board.unit_property(DISPLAY, prop)
+                 for prop in ("ActiveState", "Result", "ExecMainCode", "ExecMainStatus")}
+        assert shown == {"ActiveState": "inactive", "Result": "success", "ExecMainCode": "1",
+                         "ExecMainStatus": "0"}
+        journal = board.journal(DISPLAY, since)
+        assert journal.count("stopping on SIGTERM") == 1, journal
+        assert "Failed with result" not in journal and "core-dump" not in journal, journal
+        # Well past RestartSec=2: no restart is coming.
+        time.sleep(6)
         assert board.unit_property(DISPLAY, "ActiveState") == "inactive"
-        assert board.unit_property(DISPLAY, "Result") == "success"
-        assert board.unit_property(DISPLAY, "ExecMainStatus") == "0"
-        assert "Main process exited, code=exited, status=1" not in board.journal(DISPLAY, since)
+        assert int(board.unit_property(DISPLAY, "NRestarts")) == restarts
     finally:
         board.run("systemctl", "start", DISPLAY, timeout=180)
         board.wait_until(lambda: is_ready(board), 180, what="the display to be back")
