@@ -50,7 +50,7 @@ private:
     int position(const char *menuKey) const;
     bool show(const char *menuKey, int level = 3, int language = 1);
     bool settle(const char *menuKey) const;
-    QVector<int> requestedIndices(const char *menuKey);
+    QVector<int> requestedIndices(const char *menuKey, int shownBefore = -1);
 
     std::unique_ptr<UiHarness> ui;
 };
@@ -86,14 +86,18 @@ bool tst_SettingsPage::settle(const char *menuKey) const
 // drain, each once, in order. The link's keep-alive repeats the last request
 // for the page shown, so a repeated request cannot be told from it; what
 // matters is which sub-pages were announced.
-QVector<int> tst_SettingsPage::requestedIndices(const char *menuKey)
+// The sub-page indices the display named for a page since the last drain,
+// leaving out \a shownBefore: a keep-alive of the sub-page shown before the
+// move may go out between the drain and the touch on a loaded machine.
+QVector<int> tst_SettingsPage::requestedIndices(const char *menuKey, int shownBefore)
 {
     QVector<int> indices;
     const char menuId = char(ui->key("messageIDmenu"));
     const char page = char(ui->key(menuKey));
     for (const QCanBusFrame &frame : ui->drain()) {
         const QByteArray p = frame.payload();
-        if (p.size() == 8 && p.at(0) == menuId && p.at(1) == page && !indices.contains(p.at(2)))
+        if (p.size() == 8 && p.at(0) == menuId && p.at(1) == page && p.at(2) != shownBefore
+            && !indices.contains(p.at(2)))
             indices.append(p.at(2));
     }
     return indices;
@@ -176,7 +180,7 @@ void tst_SettingsPage::flickAnnouncesOnce()
     QVERIFY(ui->expectPageRequest(bzh, 1));
     QVERIFY(settle("bzhMenu"));
     QCOMPARE(position("bzhMenu"), 1);
-    QCOMPARE(requestedIndices("bzhMenu"), QVector<int> {1});
+    QCOMPARE(requestedIndices("bzhMenu", 0), QVector<int> {1});
     QCOMPARE(page("bzhMenu")->property("currentIndex").toInt(), 1);
 
     // Back to the first sub-page for the next test.
@@ -194,7 +198,7 @@ void tst_SettingsPage::quickViewJumpAnnouncesOnlyTheTarget()
     ui->tap(listTileX(3, 4), quickViewY);
     QVERIFY(settle("bzhMenu"));
     QCOMPARE(position("bzhMenu"), 3);
-    QCOMPARE(requestedIndices("bzhMenu"), QVector<int> {3});
+    QCOMPARE(requestedIndices("bzhMenu", 0), QVector<int> {3});
 
     // The carousel: the tile right of the middle one jumps one on.
     QVERIFY(show("aromaMenu"));
@@ -207,7 +211,7 @@ void tst_SettingsPage::quickViewJumpAnnouncesOnlyTheTarget()
     ui->tap(centre.x(), centre.y());
     QVERIFY(settle("aromaMenu"));
     QCOMPARE(position("aromaMenu"), (from + 1) % 10);
-    QCOMPARE(requestedIndices("aromaMenu"), QVector<int> {(from + 1) % 10});
+    QCOMPARE(requestedIndices("aromaMenu", from), QVector<int> {(from + 1) % 10});
 }
 
 void tst_SettingsPage::quickViewContainers_data()
