@@ -15,10 +15,12 @@ from controller import (FROM_DISPLAY, LANGUAGE_GERMAN, LANGUAGE_MENU, OPERATION_
 @pytest.mark.ci
 def test_keep_alives_every_250_ms(controller, figures):
     controller.drain()
-    frames = controller.collect(4.0)
+    # Long enough that a stall of the emulated guest on a busy host (seconds,
+    # seen) leaves the period to be measured.
+    frames = controller.collect(8.0)
     times = [t for t, identifier, data in frames
              if identifier == FROM_DISPLAY and data == OPERATION_KEEP_ALIVE]
-    assert len(times) >= 10, f"only {len(times)} keep-alives in 4 s: {frames[:5]}"
+    assert len(times) >= 16, f"only {len(times)} keep-alives in 8 s: {frames[:5]}"
     gaps = [round((b - a) * 1000) for a, b in zip(times, times[1:])]
     median = statistics.median(gaps)
     figures["keep-alive gap, median and max (ms)"] = [median, max(gaps)]
