@@ -26,6 +26,13 @@ _figures = {}
 _strategy = None
 
 
+def pytest_collection_modifyitems(items):
+    """Stories on the shared board first, those that bring their own board
+    after them: the shared board then boots once. (Any order passes; this
+    one is the shortest.)"""
+    items.sort(key=lambda item: "own_board" in getattr(item, "fixturenames", ()))
+
+
 def pytest_sessionfinish(session, exitstatus):
     if _figures:
         OUT.mkdir(parents=True, exist_ok=True)

@@ -87,6 +87,7 @@ def test_the_exit_button_ends_the_display_for_good(ready_board, figures):
         assert int(board.unit_property(DISPLAY, "NRestarts")) == restarts
 
 
+@pytest.mark.ci
 def test_a_stop_asked_for_ends_the_display_cleanly(ready_board, figures):
     """systemctl stop, as every shutdown, restart by hand and the restart
     after an update does it: SIGTERM ends the program with status 0, and
