@@ -14,7 +14,8 @@ import QtQuick 2.15
 // property that shows it (watch). Every value message then costs one lookup
 // of its identifier in C++ (valueDispatch) and reaches only the controls
 // registered for it; a message nobody shows runs no JavaScript. A registered function is called
-// with the value and the identifier instead of being assigned.
+// with the value and the identifier instead of being assigned. watch() hands
+// a control the latest value at once; watchLive() only the values to come.
 QtObject {
     id: root
 
@@ -65,6 +66,13 @@ QtObject {
 
     function watch(variableId, target, property) {
         valueDispatch.watch(variableId, target, property)
+    }
+
+    // For what acts beyond the control on a value (the navigation block):
+    // only the values the controller sends from now on. A control made
+    // later shows the latest value through watch(), but must not act on it.
+    function watchLive(variableId, target, property) {
+        valueDispatch.watchLive(variableId, target, property)
     }
 
     // Called by a control that goes away (sub-pages are created anew on a
