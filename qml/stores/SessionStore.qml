@@ -27,6 +27,10 @@ QtObject {
     // The language of the latest menu message: 0 German, 1 English.
     property int mLanguage: 1
     property bool blockNavigation: false
+    // The translator has switched language at least once since start: texts
+    // that show their untranslated form until then (the main menu's tiles)
+    // read it when they are made later.
+    property bool languageSwitched: false
     readonly property bool demoMode: LinkStore.demoMode
 
     // Where a security-level PIN page leads once the level is granted: the
@@ -277,6 +281,14 @@ QtObject {
 
         function onCanMenuMessage(menuNo, menuChanged, canSecurelevel, language) {
             root.applyMenuMessage(menuNo, menuChanged, canSecurelevel, language)
+        }
+    }
+
+    property Connections translator: Connections {
+        target: trans
+
+        function onLanguageChanged() {
+            root.languageSwitched = true
         }
     }
 

@@ -18,6 +18,7 @@ private slots:
     void headerIsInertWhileNavigationIsBlocked();
     void storeAsksTheController();
     void tileNamesFollowTheFirstLanguageChange();
+    void mainMenuMadeAfterGermanIsGerman();
     void tileRequestsItsPage_data();
     void tileRequestsItsPage();
     void arrowsMoveTheCurrentTile();
@@ -131,6 +132,37 @@ void tst_Servicemenu::tileNamesFollowTheFirstLanguageChange()
     ui.screenshot("main-menu-german");
     QVERIFY(ui.sendMenu(ui.key("mainMenu"), 0, 1, 1));
     QTRY_COMPARE(ui.read("mainMenuTile1", "name").toString(), QStringLiteral("Video"));
+}
+
+// The main menu is made when it is first needed; the controller may have
+// switched to German long before. Its tiles are then German at once.
+void tst_Servicemenu::mainMenuMadeAfterGermanIsGerman()
+{
+    UiHarness ui(port);
+    QVERIFY(ui.start(QString(), UiHarness::Pages::OnDemand));
+    QVERIFY(ui.sendMenu(ui.key("pinMenu"), 0, 0, 0));
+    QObject *trans = ui.backend("trans");
+    const auto language = [trans] {
+        QString current;
+        QMetaObject::invokeMethod(trans, "getCurrentLanguage", Q_RETURN_ARG(QString, current));
+        return current;
+    };
+    QTRY_COMPARE(language(), QStringLiteral("de"));
+    QVERIFY(!ui.item(QStringLiteral("mainMenu")));
+
+    QVERIFY(ui.sendMenu(ui.key("mainMenu"), 0, 1, 0));
+    QVERIFY(ui.waitForPage(ui.key("mainMenu")));
+    QTRY_VERIFY(ui.item(QStringLiteral("mainMenuTile14")));
+    QCOMPARE(ui.read("mainMenuTile0", "name").toString(), QStringLiteral("Sprache"));
+    QCOMPARE(ui.read("mainMenuTile1", "name").toString(), QStringLiteral("Video"));
+    QCOMPARE(ui.read("mainMenuTile12", "name").toString(), QStringLiteral("UV"));
+    QCOMPARE(ui.read("mainMenuTile14", "name").toString(), QStringLiteral("Ereignisprotokoll"));
+    ui.screenshot("main-menu-made-in-german");
+
+    // And they follow the next change, back to English.
+    QVERIFY(ui.sendMenu(ui.key("mainMenu"), 0, 1, 1));
+    QTRY_COMPARE(ui.read("mainMenuTile0", "name").toString(), QStringLiteral("Language"));
+    QCOMPARE(ui.read("mainMenuTile14", "name").toString(), QStringLiteral("Eventlog"));
 }
 
 void tst_Servicemenu::tileRequestsItsPage_data()
