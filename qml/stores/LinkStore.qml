@@ -16,6 +16,9 @@ import QtQuick 2.15
 // registered for it; a message nobody shows runs no JavaScript. A registered function is called
 // with the value and the identifier instead of being assigned. watch() hands
 // a control the latest value at once; watchLive() only the values to come.
+// The link's other messages (operation screen, event log, end of tanning,
+// errors) arrive here as the signals of the same names; every value message,
+// whatever its identifier, only while a page follows them (followValues).
 QtObject {
     id: root
 
@@ -25,6 +28,29 @@ QtObject {
 
     // A touch in demonstration mode: the window marks the change pending.
     signal simulated()
+
+    // The link's messages, as it emits them.
+    signal operationCompVisableSignal(bool compVisable0, bool compVisable1, bool compVisable2,
+                                      bool compVisable3, bool compVisable4, bool compVisable5)
+    signal operationCompStateSignal(string compName, int state1, int state2, int state3,
+                                    int state4, int config, bool onOffSetting, int qsState)
+    signal serviceModeSignal(string serviceModeState)
+    signal errorSignal(string errorTitle, string errorText)
+    signal canEventlog1Message(int row, string timeStr, string dateStr, string codeStr)
+    signal canEventlog2Message(int row, string tanningTimeStr)
+    signal tanningEndSignal(bool tanningEnd)
+    // Every value message, while at least one page follows them.
+    signal valueReceived(int variableId, string value)
+
+    // The pages that want every value message (valueReceived). Following is
+    // the exception: on a busy bus the values nobody follows must run no
+    // JavaScript, so they are forwarded only while a page follows.
+    property var valueFollowers: []
+
+    function followValues(page, following) {
+        const others = valueFollowers.filter(function (p) { return p !== page })
+        valueFollowers = following ? others.concat([page]) : others
+    }
 
     function touch(elementId) {
         if (demoMode) {
@@ -79,5 +105,50 @@ QtObject {
     // language change): it must not be handed values any more.
     function forget(target) {
         valueDispatch.forget(target)
+    }
+
+    property Connections link: Connections {
+        target: CAN_interface
+
+        function onOperationCompVisableSignal(compVisable0, compVisable1, compVisable2,
+                                              compVisable3, compVisable4, compVisable5) {
+            root.operationCompVisableSignal(compVisable0, compVisable1, compVisable2,
+                                            compVisable3, compVisable4, compVisable5)
+        }
+
+        function onOperationCompStateSignal(compName, state1, state2, state3, state4, config,
+                                            onOffSetting, qsState) {
+            root.operationCompStateSignal(compName, state1, state2, state3, state4, config,
+                                          onOffSetting, qsState)
+        }
+
+        function onServiceModeSignal(serviceModeState) {
+            root.serviceModeSignal(serviceModeState)
+        }
+
+        function onErrorSignal(errorTitle, errorText) {
+            root.errorSignal(errorTitle, errorText)
+        }
+
+        function onCanEventlog1Message(row, timeStr, dateStr, codeStr) {
+            root.canEventlog1Message(row, timeStr, dateStr, codeStr)
+        }
+
+        function onCanEventlog2Message(row, tanningTimeStr) {
+            root.canEventlog2Message(row, tanningTimeStr)
+        }
+
+        function onTanningEndSignal(tanningEnd) {
+            root.tanningEndSignal(tanningEnd)
+        }
+    }
+
+    property Connections values: Connections {
+        target: CAN_interface
+        enabled: root.valueFollowers.length > 0
+
+        function onCanVariableValueMessage(variableID, variableValue) {
+            root.valueReceived(variableID, variableValue)
+        }
     }
 }
