@@ -3,6 +3,7 @@ import QtQuick.Window 2.15
 import "theme"
 import "stores"
 import "Servicemenu"
+import "Servicemenu/SettingsCatalogue.js" as Catalogue
 
 // The one window of the display: the page table and the overlays. Which page
 // is on screen is the session store's business (stores/SessionStore.qml);
@@ -294,123 +295,20 @@ Window {
         }
     }
 
-    PageLoader {
-        pageNumber: definesData.videoMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "videoMenu"
-            pageNumber: definesData.videoMenu
-        }
-    }
+    // The settings pages, one for each page of the catalogue.
+    Repeater {
+        model: Catalogue.pages
 
-    PageLoader {
-        pageNumber: definesData.dateTimeMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "dateTimeMenu"
-            pageNumber: definesData.dateTimeMenu
-        }
-    }
+        PageLoader {
+            id: settingsLoader
 
-    PageLoader {
-        pageNumber: definesData.timerLightMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "timerLightMenu"
-            pageNumber: definesData.timerLightMenu
-        }
-    }
+            required property var modelData
 
-    PageLoader {
-        pageNumber: definesData.maxTanningMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "maxTanningMenu"
-            pageNumber: definesData.maxTanningMenu
-        }
-    }
-
-    PageLoader {
-        pageNumber: definesData.bzhMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "bzhMenu"
-            pageNumber: definesData.bzhMenu
-        }
-    }
-
-    PageLoader {
-        pageNumber: definesData.audioMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "audioMenu"
-            pageNumber: definesData.audioMenu
-        }
-    }
-
-    PageLoader {
-        pageNumber: definesData.bluetoothMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "bluetoothMenu"
-            pageNumber: definesData.bluetoothMenu
-        }
-    }
-
-    PageLoader {
-        pageNumber: definesData.aquaMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "aquaMenu"
-            pageNumber: definesData.aquaMenu
-        }
-    }
-
-    PageLoader {
-        pageNumber: definesData.aromaMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "aromaMenu"
-            pageNumber: definesData.aromaMenu
-        }
-    }
-
-    PageLoader {
-        pageNumber: definesData.kivaroMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "kivaroMenu"
-            pageNumber: definesData.kivaroMenu
-        }
-    }
-
-    PageLoader {
-        pageNumber: definesData.uvMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "uvMenu"
-            pageNumber: definesData.uvMenu
-        }
-    }
-
-    PageLoader {
-        pageNumber: definesData.serviceMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "serviceMenu"
-            pageNumber: definesData.serviceMenu
-        }
-    }
-
-    PageLoader {
-        pageNumber: definesData.eventLogMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "eventLogMenu"
-            pageNumber: definesData.eventLogMenu
-        }
-    }
-
-    PageLoader {
-        pageNumber: definesData.airConMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "airConMenu"
-            pageNumber: definesData.airConMenu
-        }
-    }
-
-    PageLoader {
-        pageNumber: definesData.preselectionMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "preselectionMenu"
-            pageNumber: definesData.preselectionMenu
+            pageNumber: definesData[modelData.menu]
+            sourceComponent: SettingsMenuPage {
+                objectName: settingsLoader.modelData.menu
+                pageNumber: settingsLoader.pageNumber
+            }
         }
     }
 
@@ -424,24 +322,19 @@ Window {
         }
     }
 
-    // The diagnostics pages are no controller pages: fixed numbers.
+    // The diagnostics pages are no controller pages: their numbers are the
+    // session store's.
     PageLoader {
-        pageNumber: 199
+        pageNumber: SessionStore.touchTestPage
         sourceComponent: TouchTest {
             objectName: "touchTest"
-            pageNumber: 199
-            parentPage: definesData.operationMenu
-            securelevel: 1
         }
     }
 
     PageLoader {
-        pageNumber: 198
+        pageNumber: SessionStore.screenTestPage
         sourceComponent: ScreenTest {
             objectName: "screenTest"
-            pageNumber: 198
-            parentPage: definesData.operationMenu
-            securelevel: 0
         }
     }
 

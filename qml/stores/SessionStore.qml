@@ -40,6 +40,11 @@ QtObject {
     property int pinTargetIndex: 0
     property Item pinTargetItem: null
 
+    // The diagnostics pages are not controller pages: their numbers are fixed
+    // here, outside the controller's range.
+    readonly property int screenTestPage: 198
+    readonly property int touchTestPage: 199
+
     // Timer lengths in milliseconds (tests shorten them).
     property int menuTimeoutInterval: 120000
     property int settingsChangedInterval: 3000
