@@ -89,7 +89,7 @@ void tst_Servicemenu::headerIsInertWhileNavigationIsBlocked()
     QVERIFY(ui.start());
     QVERIFY(ui.sendMenu(ui.key("audioMenu"), 0, 1));
     QVERIFY(ui.read("audioMenu/backButton", "visible").toBool());
-    QVERIFY(ui.setWindow("blockNavigation", true));
+    QVERIFY(ui.setSession("blockNavigation", true));
     ui.tap(backButton.x(), backButton.y());
     ui.tap(exitButton.x(), exitButton.y());
     for (const QCanBusFrame &frame : ui.drain())
@@ -303,7 +303,7 @@ void tst_Servicemenu::savePageInDemoMode()
     UiHarness ui(port);
     QVERIFY(ui.start(QStringLiteral("demoMode=1")));
     QVERIFY(ui.write("saveChangesMenu", "tickInterval", 100));
-    QVERIFY(ui.setWindow("settingsValueChanged", true));
+    QVERIFY(ui.setSession("settingsValueChanged", true));
     ui.call("switchView", {ui.key("saveChangesMenu")});
     ui.tap(discardButton.x(), discardButton.y());
     QCOMPARE(ui.window("settingsValueChanged").toBool(), false);
@@ -370,8 +370,8 @@ void tst_Servicemenu::demoModeActsLocally()
 {
     UiHarness ui(port);
     QVERIFY(ui.start(QStringLiteral("demoMode=1")));
-    QVERIFY(ui.setWindow("settingsChangedInterval", 300));
-    QVERIFY(ui.setWindow("menuSecurelevel", 1));
+    QVERIFY(ui.setSession("settingsChangedInterval", 300));
+    QVERIFY(ui.setSession("menuSecurelevel", 1));
     ui.call("switchView", {ui.key("mainMenu")});
     QVERIFY(ui.isShown("mainMenu/demoModeText"));
 
@@ -386,7 +386,7 @@ void tst_Servicemenu::demoModeActsLocally()
     QCOMPARE(language, QStringLiteral("de"));
 
     // Store only shows the notice.
-    QVERIFY(ui.setWindow("settingsValueChanged", true));
+    QVERIFY(ui.setSession("settingsValueChanged", true));
     QVERIFY(ui.isShown("languageMenu/storeButton"));
     ui.tap(storeButton.x(), storeButton.y());
     QCOMPARE(ui.window("settingsValueChanged").toBool(), false);
