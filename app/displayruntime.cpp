@@ -11,6 +11,7 @@
 #include "objectcountlog.h"
 #include "rebootguard.h"
 #include "registryoverrides.h"
+#include "registryview.h"
 #include "servicereport.h"
 #include "systemcommand.h"
 #include "trans.h"
@@ -150,7 +151,12 @@ DisplayRuntime::DisplayRuntime(const Options &options)
     context->setContextProperty(QStringLiteral("CAN_interface"), m_canInterface.get());
     context->setContextProperty(QStringLiteral("sysCommand"), m_sysCommand.get());
     context->setContextProperty(QStringLiteral("definesClass"), m_defines.get());
-    context->setContextProperty(QStringLiteral("definesData"), m_defines->qmlData());
+    // The documents read the registry through a view that reports a key it
+    // lacks instead of reading it as undefined without a word.
+    m_registryView = std::make_unique<RegistryView>();
+    context->setContextProperty(
+        QStringLiteral("definesData"),
+        QVariant::fromValue(m_registryView->wrap(*m_engine, m_defines->qmlData())));
     context->setContextProperty(QStringLiteral("errorDescription"), m_errorDescription.get());
     m_valueDispatch = std::make_unique<ValueDispatch>();
     QObject::connect(m_canInterface.get(), &CANinterface::canVariableValueMessage,

@@ -19,6 +19,7 @@
 
 class QQmlApplicationEngine;
 class Defines;
+class RegistryView;
 class ValueDispatch;
 
 // Creates every backend object in start-up order, publishes them to the UI and
@@ -82,6 +83,7 @@ public:
     UsbStorageUpdateModel &usbStorageUpdateFile() const { return *m_usbStorageUpdateFile; }
     HeapRelease &heapRelease() const { return *m_heapRelease; }
     ValueDispatch &valueDispatch() const { return *m_valueDispatch; }
+    RegistryView &registryView() const { return *m_registryView; }
 
 private:
     int m_objectCountInterval = 0;
@@ -94,6 +96,7 @@ private:
     std::unique_ptr<ErrorFileReader> m_errorDescription;
     std::unique_ptr<SystemCommand> m_sysCommand;
     std::unique_ptr<ValueDispatch> m_valueDispatch;
+    std::unique_ptr<RegistryView> m_registryView;
     // Created after the engine, but declared before it so that the engine,
     // which publishes them, is destroyed first.
     std::unique_ptr<UsbStorageHandler> m_usbStorageHandler;

@@ -149,7 +149,7 @@ OperationForm {
     }
 
     Connections {
-        target: CAN_interface
+        target: LinkStore
 
         function onErrorSignal(errorTitle, errorText) {
             SessionStore.notify(errorTitle, errorText)

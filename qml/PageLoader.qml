@@ -1,8 +1,10 @@
 import QtQuick 2.15
+import "stores"
 
 // A page the first frame does not show. The window makes it soon after that
 // frame, in the background (prepare), or at once when it is asked for
-// before (page).
+// before (page). It enters itself in the session store's page directory, and
+// its page is on screen while the store says so.
 Loader {
     id: root
 
@@ -25,4 +27,7 @@ Loader {
     }
 
     active: false
+
+    onLoaded: item.visible = Qt.binding(function () { return SessionStore.shows(root.pageNumber) })
+    Component.onCompleted: SessionStore.enterPage(root)
 }

@@ -129,7 +129,7 @@ ScreensaverFormular {
     }
 
     Connections {
-        target: CAN_interface
+        target: LinkStore
 
         function onTanningEndSignal(tanningEnd) {
             root.endOfTanning = tanningEnd

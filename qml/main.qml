@@ -3,11 +3,14 @@ import QtQuick.Window 2.15
 import "theme"
 import "stores"
 import "Servicemenu"
+import "Servicemenu/SettingsCatalogue.js" as Catalogue
 
 // The one window of the display: the page table and the overlays. Which page
-// is on screen is the session store's business (stores/SessionStore.qml);
-// the window answers its getPage() and present(), and its published
-// properties and functions are the store's.
+// is on screen is the session store's business (stores/SessionStore.qml):
+// the window shows the page the store says (SessionStore.shows()), and its
+// published properties and functions read from the store and forward to it.
+// The store never holds the window; each page enters itself in the store's
+// page directory.
 //
 // The first frame needs only the operation page, and the screensaver and
 // the overlays must listen from the start. Every other page is made right
@@ -19,20 +22,21 @@ import "Servicemenu"
 Window {
     id: appID
 
-    // The session, published on the window (see SessionStore for each).
-    property int currentPage
-    property int lastPage
-    property int menuSecurelevel
-    property bool settingsValueChanged
-    property bool displaySettingsChangedText
-    property int mLanguage
-    property bool blockNavigation
-    property int menuTimeoutInterval
-    property int settingsChangedInterval
-    property int languageInterval
-    property int secureRequestInterval
+    // The session, published on the window as read-only views of the store
+    // (see SessionStore for each); it is changed there.
+    readonly property int currentPage: SessionStore.currentPage
+    readonly property int lastPage: SessionStore.lastPage
+    readonly property int menuSecurelevel: SessionStore.menuSecurelevel
+    readonly property bool settingsValueChanged: SessionStore.settingsValueChanged
+    readonly property bool displaySettingsChangedText: SessionStore.displaySettingsChangedText
+    readonly property int mLanguage: SessionStore.mLanguage
+    readonly property bool blockNavigation: SessionStore.blockNavigation
+    readonly property int menuTimeoutInterval: SessionStore.menuTimeoutInterval
+    readonly property int settingsChangedInterval: SessionStore.settingsChangedInterval
+    readonly property int languageInterval: SessionStore.languageInterval
+    readonly property int secureRequestInterval: SessionStore.secureRequestInterval
     readonly property bool demoMode: SessionStore.demoMode
-    // The store itself, where tools outside QML find its timers.
+    // The store itself, where tools outside QML find its state and timers.
     readonly property QtObject session: SessionStore
 
     readonly property ListModel beforePlaylistModel: Playlists.before
@@ -66,48 +70,8 @@ Window {
     function hideBusy() { SessionStore.hideBusy() }
     function delay(duration) { SessionStore.delay(duration) }
 
-    // --- the page table, for the session store ------------------------------
-
     // The page with that menu number, made now if it was not yet.
-    function getPage(pagenr) {
-        const children = contentItem.children
-        for (let i = 0; i < children.length; ++i) {
-            const child = children[i]
-            if (child.pageNumber === pagenr)
-                return child.lazyPage ? child.page() : child
-        }
-        return null
-    }
-
-    // Puts a page on screen. A security-level PIN page lies over the page
-    // below; any other page replaces every page and overlay, except the
-    // debug panel, the frame counter and an overlay that is still needed (a
-    // failed update's message).
-    function present(nextPage, page) {
-        if (nextPage !== definesData.securelevelPinMenu
-                && nextPage !== definesData.securelevelPersonalPinMenu) {
-            const children = contentItem.children
-            for (let i = 0; i < children.length; ++i) {
-                const child = children[i]
-                const shown = child.lazyPage ? child.item : child
-                if (shown && child !== debugMenu && child !== fpsHolder && !shown.keepOnPageSwitch)
-                    shown.visible = false
-            }
-        }
-        notificationID.visible = false
-        if (page)
-            page.visible = true
-    }
-
-    // The published properties and the store's stay equal both ways: pages
-    // and tests may set either.
-    function mirrorSession(names) {
-        for (const name of names) {
-            appID[name] = SessionStore[name]
-            SessionStore[name + "Changed"].connect(function () { appID[name] = SessionStore[name] })
-            appID[name + "Changed"].connect(function () { SessionStore[name] = appID[name] })
-        }
-    }
+    function getPage(pagenr) { return SessionStore.getPage(pagenr) }
 
     // Makes the next page still to make, in the background; each one made
     // starts the next.
@@ -153,11 +117,8 @@ Window {
     }
 
     Component.onCompleted: {
-        mirrorSession(["currentPage", "lastPage", "menuSecurelevel", "settingsValueChanged",
-                       "displaySettingsChangedText", "mLanguage", "blockNavigation",
-                       "menuTimeoutInterval", "settingsChangedInterval", "languageInterval",
-                       "secureRequestInterval"])
-        SessionStore.attach(appID)
+        SessionStore.enterPage(operationMenu)
+        SessionStore.enterPage(screensaverMenu)
         Playlists.load()
     }
 
@@ -172,6 +133,17 @@ Window {
         target: SessionStore
 
         function onSwitchVideoMenuSignal() { appID.switchVideoMenuSignal() }
+        // A page switch closes the overlays, except a failed update's message;
+        // a security-level PIN page, which lies over the page below, leaves
+        // all but the notification.
+        function onPageSwitching(nextPage) {
+            notificationID.visible = false
+            if (SessionStore.isPinPage(nextPage))
+                return
+            usbstorageUpdate.visible = false
+            if (!usbstorageProcessPending.keepOnPageSwitch)
+                usbstorageProcessPending.visible = false
+        }
         function onNotificationRequested(title, text) { notificationID.showNotification(title, text) }
         // Starts from a clean overlay, so a busy task never shows what a
         // closed update attempt left behind.
@@ -221,7 +193,7 @@ Window {
         objectName: "operationMenu"
         width: appID.width
         height: appID.height
-        visible: true
+        visible: SessionStore.shows(pageNumber)
     }
 
     Screensaver {
@@ -234,7 +206,7 @@ Window {
         objectName: "screensaverMenu"
         width: appID.width
         height: appID.height
-        visible: false
+        visible: SessionStore.shows(pageNumber)
     }
 
     PageLoader {
@@ -294,123 +266,20 @@ Window {
         }
     }
 
-    PageLoader {
-        pageNumber: definesData.videoMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "videoMenu"
-            pageNumber: definesData.videoMenu
-        }
-    }
+    // The settings pages, one for each page of the catalogue.
+    Repeater {
+        model: Catalogue.pages
 
-    PageLoader {
-        pageNumber: definesData.dateTimeMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "dateTimeMenu"
-            pageNumber: definesData.dateTimeMenu
-        }
-    }
+        PageLoader {
+            id: settingsLoader
 
-    PageLoader {
-        pageNumber: definesData.timerLightMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "timerLightMenu"
-            pageNumber: definesData.timerLightMenu
-        }
-    }
+            required property var modelData
 
-    PageLoader {
-        pageNumber: definesData.maxTanningMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "maxTanningMenu"
-            pageNumber: definesData.maxTanningMenu
-        }
-    }
-
-    PageLoader {
-        pageNumber: definesData.bzhMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "bzhMenu"
-            pageNumber: definesData.bzhMenu
-        }
-    }
-
-    PageLoader {
-        pageNumber: definesData.audioMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "audioMenu"
-            pageNumber: definesData.audioMenu
-        }
-    }
-
-    PageLoader {
-        pageNumber: definesData.bluetoothMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "bluetoothMenu"
-            pageNumber: definesData.bluetoothMenu
-        }
-    }
-
-    PageLoader {
-        pageNumber: definesData.aquaMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "aquaMenu"
-            pageNumber: definesData.aquaMenu
-        }
-    }
-
-    PageLoader {
-        pageNumber: definesData.aromaMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "aromaMenu"
-            pageNumber: definesData.aromaMenu
-        }
-    }
-
-    PageLoader {
-        pageNumber: definesData.kivaroMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "kivaroMenu"
-            pageNumber: definesData.kivaroMenu
-        }
-    }
-
-    PageLoader {
-        pageNumber: definesData.uvMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "uvMenu"
-            pageNumber: definesData.uvMenu
-        }
-    }
-
-    PageLoader {
-        pageNumber: definesData.serviceMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "serviceMenu"
-            pageNumber: definesData.serviceMenu
-        }
-    }
-
-    PageLoader {
-        pageNumber: definesData.eventLogMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "eventLogMenu"
-            pageNumber: definesData.eventLogMenu
-        }
-    }
-
-    PageLoader {
-        pageNumber: definesData.airConMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "airConMenu"
-            pageNumber: definesData.airConMenu
-        }
-    }
-
-    PageLoader {
-        pageNumber: definesData.preselectionMenu
-        sourceComponent: SettingsMenuPage {
-            objectName: "preselectionMenu"
-            pageNumber: definesData.preselectionMenu
+            pageNumber: definesData[modelData.menu]
+            sourceComponent: SettingsMenuPage {
+                objectName: settingsLoader.modelData.menu
+                pageNumber: settingsLoader.pageNumber
+            }
         }
     }
 
@@ -424,24 +293,19 @@ Window {
         }
     }
 
-    // The diagnostics pages are no controller pages: fixed numbers.
+    // The diagnostics pages are no controller pages: their numbers are the
+    // session store's.
     PageLoader {
-        pageNumber: 199
+        pageNumber: SessionStore.touchTestPage
         sourceComponent: TouchTest {
             objectName: "touchTest"
-            pageNumber: 199
-            parentPage: definesData.operationMenu
-            securelevel: 1
         }
     }
 
     PageLoader {
-        pageNumber: 198
+        pageNumber: SessionStore.screenTestPage
         sourceComponent: ScreenTest {
             objectName: "screenTest"
-            pageNumber: 198
-            parentPage: definesData.operationMenu
-            securelevel: 0
         }
     }
 

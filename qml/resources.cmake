@@ -4,7 +4,7 @@
 
 set(_qml_dir ${PROJECT_SOURCE_DIR}/qml)
 file(GLOB_RECURSE _qml_files CONFIGURE_DEPENDS RELATIVE ${_qml_dir} ${_qml_dir}/*)
-list(FILTER _qml_files EXCLUDE REGEX "(^|/)(resources\\.cmake|CMakeLists\\.txt|\\.gitignore)$")
+list(FILTER _qml_files EXCLUDE REGEX "(^|/)(resources\\.cmake|registrykeys\\.cmake|CMakeLists\\.txt|\\.gitignore)$")
 list(SORT _qml_files)
 
 # Our own folders resolve their types and helpers through a qmldir: a
@@ -36,6 +36,22 @@ foreach(_folder IN ITEMS stores helpers theme)
         endif()
     endforeach()
 endforeach()
+
+# Every registry key a document names must exist: checked on every build in
+# which a document or the registry changed, and the build fails naming the
+# document and the key (registrykeys.cmake).
+set(_named_documents ${_qml_files})
+list(FILTER _named_documents INCLUDE REGEX "\\.(qml|js)$")
+list(TRANSFORM _named_documents PREPEND ${_qml_dir}/)
+set(_registry_check ${CMAKE_CURRENT_BINARY_DIR}/registrykeys.checked)
+add_custom_command(
+    OUTPUT ${_registry_check}
+    COMMAND ${CMAKE_COMMAND} -DQML_DIR=${_qml_dir} -DKEYS=${DISPLAY_REGISTRY_KEY_LIST}
+            -DSTAMP=${_registry_check} -P ${_qml_dir}/registrykeys.cmake
+    DEPENDS ${_named_documents} ${DISPLAY_REGISTRY_KEY_LIST} ${_qml_dir}/registrykeys.cmake
+    COMMENT "Checking the registry keys the documents name")
+add_custom_target(display_registry_names DEPENDS ${_registry_check})
+add_dependencies(display_registry_names display_registry)
 
 set(_roboto /usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf)
 if(NOT EXISTS ${_roboto})

@@ -1,4 +1,5 @@
-// Writes registrydata.h: the registry as a QObject with one property per key.
+// Writes registrydata.h: the registry as a QObject with one property per key;
+// and the list of the keys, one a line.
 // A property map would do the same at run time, but it rebuilds its meta-object
 // on every insert, which costs a noticeable part of start-up for 700 keys;
 // moc builds this one at compile time.
@@ -10,10 +11,25 @@
 
 #include <cstdio>
 
+// Leaves an unchanged file alone, so nothing that depends on it rebuilds.
+static bool writeIfChanged(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes)
+        return true;
+    file.close();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_HEADER\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT_HEADER OUTPUT_KEY_LIST\n", argv[0]);
         return 2;
     }
     const QVector<RegistryEntry> entries = registryEntries();
@@ -55,16 +71,13 @@ int main(int argc, char *argv[])
     out << "};\n";
     out.flush();
 
-    // Leave an unchanged header alone, so nothing that includes it rebuilds.
-    QFile file(QString::fromLocal8Bit(argv[1]));
-    const QByteArray bytes = text.toUtf8();
-    if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes)
-        return 0;
-    file.close();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes) != bytes.size()) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    if (!writeIfChanged(QString::fromLocal8Bit(argv[1]), text.toUtf8()))
         return 1;
-    }
-    return 0;
+
+    // The key list: what the build checks the keys the UI's documents name
+    // against.
+    QByteArray keys;
+    for (const RegistryEntry &entry : entries)
+        keys += entry.key.toLatin1() + '\n';
+    return writeIfChanged(QString::fromLocal8Bit(argv[2]), keys) ? 0 : 1;
 }

@@ -14,6 +14,16 @@ ValueDispatch::ValueDispatch(QObject *parent)
 
 bool ValueDispatch::watch(int variableId, QObject *target, const QString &name)
 {
+    return add(variableId, target, name, true);
+}
+
+bool ValueDispatch::watchLive(int variableId, QObject *target, const QString &name)
+{
+    return add(variableId, target, name, false);
+}
+
+bool ValueDispatch::add(int variableId, QObject *target, const QString &name, bool handKept)
+{
     if (!target)
         return false;
     const QMetaObject *meta = target->metaObject();
@@ -37,7 +47,7 @@ bool ValueDispatch::watch(int variableId, QObject *target, const QString &name)
     }
     Entry &entry = m_entries[variableId];
     entry.watchers.append(watcher);
-    if (entry.received) {
+    if (handKept && entry.received) {
         // A copy: the watcher may register others while it takes the value,
         // which can move the entry.
         const QString value = entry.value;

@@ -16,6 +16,13 @@
 // showing, or anew after a language change) shows it at once when it
 // registers, instead of waiting for the controller to send it again.
 //
+// Only showing may take a kept value. A watcher that acts beyond its element
+// (a running action blocks the navigation) registers with watchLive() and is
+// handed only the values that arrive after it registered: an element made
+// anew later (a language change rebuilds every built settings page, the one
+// on screen or not) must not act again on a value the controller sent long
+// before, when the page it acts on may have changed in between.
+//
 // A watcher names either a property of its target, which is assigned the
 // value, or a function of it, which is called with the value and the
 // identifier. A target that goes away is skipped; forget() drops its entries.
@@ -30,6 +37,8 @@ public:
     // that name. A value already received for the identifier is handed over
     // before it returns.
     Q_INVOKABLE bool watch(int variableId, QObject *target, const QString &name);
+    // The same for a watcher that acts: no kept value, only the ones to come.
+    Q_INVOKABLE bool watchLive(int variableId, QObject *target, const QString &name);
     Q_INVOKABLE void forget(QObject *target);
 
     int watcherCount() const;
@@ -50,6 +59,7 @@ private:
         bool received = false;
         QVector<Watcher> watchers;
     };
+    bool add(int variableId, QObject *target, const QString &name, bool handKept);
     static void deliver(const Watcher &watcher, int variableId, const QString &value);
 
     QHash<int, Entry> m_entries;

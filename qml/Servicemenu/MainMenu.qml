@@ -3,7 +3,8 @@ import "SettingsCatalogue.js" as Catalogue
 import "../stores"
 
 // The service menu's entrance: one tile per settings area. The tile names
-// stay as created until the first language change, then follow the language.
+// are the untranslated ones until the first language change, then follow the
+// language; a menu made after that change starts in the language then current.
 MainMenuForm {
     id: root
 
@@ -41,7 +42,8 @@ MainMenuForm {
         for (let i = 0; i < tileTable.length; ++i) {
             const tile = tileTable[i]
             const page = Catalogue.pageByMenu(tile.page)
-            tiles.append({ name: tile.name, image: tile.image || page.titleImage })
+            tiles.append({ name: SessionStore.languageSwitched ? qsTr(tile.text) : tile.name,
+                           image: tile.image || page.titleImage })
         }
     }
 

@@ -57,7 +57,10 @@ PinForm {
     decoLightSwitch.on: decoLightSwitchOn
     decoLightSwitch.label: qsTr("Decorative light") + trans.emptyString
 
-    onVisibleChanged: keypad.code = ""
+    onVisibleChanged: {
+        keypad.code = ""
+        LinkStore.followValues(root, visible)
+    }
 
     Connections {
         target: root.keypad
@@ -139,16 +142,20 @@ PinForm {
                      definesData.pinPage_decorativeLight_value, definesData.pinPage_flashWriteCycles_value]
         for (const id of ids)
             LinkStore.watch(id, root, "applyValue")
+        LinkStore.followValues(root, visible)
     }
-    Component.onDestruction: LinkStore.forget(root)
+    Component.onDestruction: {
+        LinkStore.forget(root)
+        LinkStore.followValues(root, false)
+    }
 
     // A granted level leads on to the main menu with the next value, whatever
-    // it is; only the page on screen listens.
+    // it is; only the page on screen follows the values.
     Connections {
-        target: CAN_interface
+        target: LinkStore
         enabled: root.visible
 
-        function onCanVariableValueMessage() {
+        function onValueReceived() {
             if (SessionStore.menuSecurelevel > 0)
                 SessionStore.requestPage(definesData.mainMenu, 0)
         }

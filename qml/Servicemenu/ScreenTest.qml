@@ -7,8 +7,8 @@ import "../theme"
 Rectangle {
     id: root
 
-    property int pageNumber: 198
-    property int parentPage: 0
+    readonly property int pageNumber: SessionStore.screenTestPage
+    readonly property int parentPage: definesData.operationMenu
     property int securelevel: 0
     property int state: 0
 

@@ -7,8 +7,8 @@ import "../theme"
 Rectangle {
     id: root
 
-    property int pageNumber: 199
-    property int parentPage: 0
+    readonly property int pageNumber: SessionStore.touchTestPage
+    readonly property int parentPage: definesData.operationMenu
     property int securelevel: 1
     property real lastX: 0
     property real lastY: 0

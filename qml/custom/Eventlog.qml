@@ -79,7 +79,8 @@ EventlogForm {
     }
 
     Connections {
-        target: CAN_interface
+        target: LinkStore
+
         function onCanEventlog1Message(row, timeStr, dateStr, codeStr) {
             if (!root.hasRow(row))
                 return

@@ -20,22 +20,29 @@ QVDButtonForm {
     property bool blockNavigationWhileActive: false
     readonly property bool showImages: buttonPressedVariableID !== 0
 
-    // Every value message counts, a repeated "1" too: it blocks navigation
-    // again after a page change has freed it.
+    // Runs while the latest value is "1", also for a button made anew (a
+    // language change rebuilds it).
     function showButtonValue(value) {
+        buttonOn = value === "1"
+    }
+
+    // Every value message the controller sends counts, a repeated "1" too:
+    // it blocks navigation again after a page change has freed it. A value
+    // the button did not see arrive does not: the page it blocked may have
+    // been left since.
+    function followRun(value) {
         if (value === "1") {
-            buttonOn = true
             if (blockNavigationWhileActive) {
                 SessionStore.setNavigationBlocked(true)
                 SessionStore.keepServiceMenuOpen()
             }
         } else {
-            buttonOn = false
             SessionStore.setNavigationBlocked(false)
         }
     }
 
     watching: ({ showButtonValue: buttonValueVariableID })
+    reacting: ({ followRun: buttonValueVariableID })
     titleText.text: titel
     inactiveImage.source: inactiveImagePath
     inactiveImage.visible: showImages && !buttonOn && !button.pressed

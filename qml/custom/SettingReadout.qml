@@ -14,11 +14,20 @@ Item {
     // once, when the item is complete; a value the controller sent earlier
     // arrives then at once.
     property var watching: ({})
+    // The same for a function that acts beyond the item (the navigation
+    // block): it follows only the values the controller sends once the item
+    // exists. An item made or rebuilt later shows the latest value, but what
+    // it acts on may have moved on since (a page change lifts the block).
+    property var reacting: ({})
 
     Component.onCompleted: {
         for (const name in watching) {
             for (const variableId of [].concat(watching[name]))
                 LinkStore.watch(variableId, root, name)
+        }
+        for (const name in reacting) {
+            for (const variableId of [].concat(reacting[name]))
+                LinkStore.watchLive(variableId, root, name)
         }
     }
     // Sub-pages are created anew on a language change: the item that goes

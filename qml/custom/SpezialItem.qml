@@ -12,9 +12,8 @@ SpezialItemForm {
     property bool holdForPress: false
     readonly property string valueText: valueLabel.text
 
-    // The diagnostics pages are not controller pages: fixed numbers.
-    readonly property int touchTestPage: 199
-    readonly property int screenTestPage: 198
+    readonly property int touchTestPage: SessionStore.touchTestPage
+    readonly property int screenTestPage: SessionStore.screenTestPage
 
     function run(held) {
         switch (aufgabe) {

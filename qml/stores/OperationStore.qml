@@ -143,7 +143,7 @@ QtObject {
     }
 
     property Connections link: Connections {
-        target: CAN_interface
+        target: LinkStore
 
         function onOperationCompVisableSignal(compVisable0, compVisable1, compVisable2,
                                               compVisable3, compVisable4, compVisable5) {

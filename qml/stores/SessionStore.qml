@@ -11,10 +11,11 @@ import QtQuick 2.15
 // message switches (switchView). In demonstration mode, and for the
 // diagnostics pages, the display switches by itself.
 //
-// The window is the page table. It hands itself over once (attach) and
-// answers getPage(number), which may make the page, and present(number,
-// page), which puts the page on screen; the overlays it owns follow the
-// signals below.
+// The window shows what the store says: the page on screen follows
+// currentPage (shows()), and the overlays it owns follow the signals below.
+// The store never holds the window: each page of the window's table enters
+// itself in the store's page directory (enterPage), a page or the loader that
+// makes it when asked (getPage).
 QtObject {
     id: root
 
@@ -27,6 +28,10 @@ QtObject {
     // The language of the latest menu message: 0 German, 1 English.
     property int mLanguage: 1
     property bool blockNavigation: false
+    // The translator has switched language at least once since start: texts
+    // that show their untranslated form until then (the main menu's tiles)
+    // read it when they are made later.
+    property bool languageSwitched: false
     readonly property bool demoMode: LinkStore.demoMode
 
     // Where a security-level PIN page leads once the level is granted: the
@@ -36,20 +41,37 @@ QtObject {
     property int pinTargetIndex: 0
     property Item pinTargetItem: null
 
+    // The diagnostics pages are not controller pages: their numbers are fixed
+    // here, outside the controller's range.
+    readonly property int screenTestPage: 198
+    readonly property int touchTestPage: 199
+
     // Timer lengths in milliseconds (tests shorten them).
     property int menuTimeoutInterval: 120000
     property int settingsChangedInterval: 3000
     property int languageInterval: 10
     property int secureRequestInterval: 1000
 
-    // The window, the page table, once attached.
-    property var view: null
+    // The page a security-level PIN page lies over (-1: none).
+    property int pageBelow: -1
+    // A page has been switched to; until then the display shows the
+    // operation page.
+    property bool switched: false
+    // The last switch asked for a page that does not exist: it took every
+    // page off the screen, and currentPage stays what it was.
+    property bool noPageShown: false
+
+    // Every page of the window: the page itself, or its loader (lazyPage,
+    // page()), which makes it when asked.
+    property var pageDirectory: []
 
     // The video page was left or changed its sub-page.
     signal switchVideoMenuSignal()
     // A menu message has been applied, so that pages reacting to the same
     // message see the new level and pending flag.
     signal menuMessageApplied(int menuNo, int menuChanged, int canSecurelevel, int language)
+    // A page is about to be shown: every overlay the switch closes goes.
+    signal pageSwitching(int nextPage)
     // For the overlays and the screensaver, which the window owns.
     signal notificationRequested(string title, string text)
     signal busyRequested(string title)
@@ -57,20 +79,40 @@ QtObject {
     signal screensaverKeptAway()
     signal screensaverHeld()
 
-    function attach(window) {
-        view = window
+    function enterPage(entry) {
+        pageDirectory.push(entry)
     }
 
+    // The page with that menu number, made now if it was not yet.
     function getPage(pageNumber) {
-        return view ? view.getPage(pageNumber) : null
+        for (let i = 0; i < pageDirectory.length; ++i) {
+            const entry = pageDirectory[i]
+            if (entry.pageNumber === pageNumber)
+                return entry.lazyPage ? entry.page() : entry
+        }
+        return null
+    }
+
+    function isPinPage(pageNumber) {
+        return pageNumber === definesData.securelevelPinMenu
+                || pageNumber === definesData.securelevelPersonalPinMenu
+    }
+
+    // The page with that number is on screen: the current page, or the page
+    // a security-level PIN page lies over.
+    function shows(pageNumber) {
+        if (!switched)
+            return pageNumber === definesData.operationMenu
+        if (noPageShown)
+            return false
+        return pageNumber === currentPage || pageNumber === pageBelow
     }
 
     // Shows the page with that menu number: what a menu message does, and
     // what the display does by itself where it may.
     function switchView(nextPage) {
         const page = getPage(nextPage)
-        if (view)
-            view.present(nextPage, page)
+        pageSwitching(nextPage)
         menuTimeoutTimer.restart()
 
         if (currentPage === definesData.videoMenu) {
@@ -80,11 +122,24 @@ QtObject {
         }
 
         if (page) {
+            // A security-level PIN page lies over the page below; any other
+            // page replaces every page.
+            const onScreen = !switched ? definesData.operationMenu : noPageShown ? -1 : currentPage
+            if (!isPinPage(nextPage))
+                pageBelow = -1
+            else if (!isPinPage(onScreen))
+                pageBelow = onScreen
+            switched = true
+            noPageShown = false
             lastPage = currentPage
             currentPage = page.pageNumber
             if (currentPage === definesData.operationMenu || currentPage === definesData.pinMenu)
                 menuSecurelevel = 0
         } else {
+            if (!isPinPage(nextPage)) {
+                switched = true
+                noPageShown = true
+            }
             console.log("Page " + nextPage + " doesnt exist")
         }
 
@@ -277,6 +332,14 @@ QtObject {
 
         function onCanMenuMessage(menuNo, menuChanged, canSecurelevel, language) {
             root.applyMenuMessage(menuNo, menuChanged, canSecurelevel, language)
+        }
+    }
+
+    property Connections translator: Connections {
+        target: trans
+
+        function onLanguageChanged() {
+            root.languageSwitched = true
         }
     }
 

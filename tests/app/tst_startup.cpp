@@ -2,6 +2,7 @@
 #include "defines.h"
 #include "displayruntime.h"
 
+#include <QJSValue>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -61,7 +62,6 @@ void tst_Startup::loadsMainWindowWithoutWarnings()
         QStringLiteral("CAN_interface"),
         QStringLiteral("sysCommand"),
         QStringLiteral("definesClass"),
-        QStringLiteral("definesData"),
         QStringLiteral("errorDescription"),
         QStringLiteral("usbStorageMediaFiles"),
         QStringLiteral("usbStorageUpdateFile"),
@@ -70,6 +70,12 @@ void tst_Startup::loadsMainWindowWithoutWarnings()
         QVERIFY2(runtime.engine().rootContext()->contextProperty(name).value<QObject *>(),
                  qPrintable(name));
     }
+    // The registry as the documents read it: a view over the registry's object.
+    const QJSValue registry = runtime.engine()
+                                  .rootContext()
+                                  ->contextProperty(QStringLiteral("definesData"))
+                                  .value<QJSValue>();
+    QCOMPARE(registry.property(QStringLiteral("demoMode")).toInt(), 1);
     QCOMPARE(runtime.defines().value(QStringLiteral("demoMode")), 1u);
     // Demo mode never opens the bus.
     QCOMPARE(runtime.canInterface().linkState(), CANinterface::LinkState::Offline);

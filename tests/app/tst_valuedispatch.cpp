@@ -21,6 +21,7 @@ private slots:
     void watcherMayForgetDuringDispatch();
     void unknownNameIsRefused();
     void laterWatcherGetsLatestValue();
+    void liveWatcherGetsOnlyNewValues();
 
 private:
     std::unique_ptr<QObject> create();
@@ -138,6 +139,33 @@ void tst_ValueDispatch::laterWatcherGetsLatestValue()
     QVERIFY(next);
     QVERIFY(m_dispatch->watch(6, next.get(), QStringLiteral("shown")));
     QCOMPARE(next->property("shown").toString(), QStringLiteral("second"));
+}
+
+// A watcher that acts is not handed what was kept: only what arrives after
+// it registered, alongside the watchers that show.
+void tst_ValueDispatch::liveWatcherGetsOnlyNewValues()
+{
+    m_dispatch->dispatch(5, QStringLiteral("1"));
+
+    auto acting = create();
+    auto showing = create();
+    QVERIFY(acting && showing);
+    QVERIFY(m_dispatch->watchLive(5, acting.get(), QStringLiteral("take")));
+    QVERIFY(m_dispatch->watch(5, showing.get(), QStringLiteral("shown")));
+    QCOMPARE(acting->property("calls").toStringList(), QStringList {});
+    QCOMPARE(showing->property("shown").toString(), QStringLiteral("1"));
+
+    m_dispatch->dispatch(5, QStringLiteral("1"));
+    m_dispatch->dispatch(5, QStringLiteral("2"));
+    QCOMPARE(acting->property("calls").toStringList(),
+             (QStringList {QStringLiteral("5=1"), QStringLiteral("5=2")}));
+    QCOMPARE(showing->property("shown").toString(), QStringLiteral("2"));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no property or function"));
+    QVERIFY(!m_dispatch->watchLive(5, acting.get(), QStringLiteral("tak")));
+    m_dispatch->forget(acting.get());
+    m_dispatch->dispatch(5, QStringLiteral("3"));
+    QCOMPARE(acting->property("calls").toStringList().size(), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_ValueDispatch)

@@ -9,6 +9,8 @@
 // sub-page is written to <build>/screenshots/catalogue-<page>.png.
 
 #include "defines.h"
+#include "displayruntime.h"
+#include "registryview.h"
 #include "settingspoints.h"
 #include "testport.h"
 #include "uiharness.h"
@@ -773,6 +775,8 @@ void tst_Catalogue::page()
         if (QTest::currentTestFailed())
             return;
     }
+    // The catalogue names its keys as text: every one it looked up exists.
+    QCOMPARE(ui->runtime().registryView().unknownKeys(), QStringList {});
 }
 
 void tst_Catalogue::readOnlyValuesSendNothing_data()

@@ -148,7 +148,7 @@ void tst_Navigation::pendingFlagFallingShowsSavedForAWhile()
 {
     UiHarness ui(port);
     QVERIFY(ui.start());
-    QVERIFY(ui.setWindow("settingsChangedInterval", 400));
+    QVERIFY(ui.setSession("settingsChangedInterval", 400));
     QVERIFY(ui.sendMenu(ui.key("audioMenu"), 0, 1));
 
     // Nothing was pending: no notice.
@@ -198,8 +198,8 @@ void tst_Navigation::timeoutRequestsUntilThePageIsShown()
 
     UiHarness ui(port);
     QVERIFY(ui.start());
-    QVERIFY(ui.setWindow("menuTimeoutInterval", 300));
-    QVERIFY(ui.setWindow("secureRequestInterval", 100));
+    QVERIFY(ui.setSession("menuTimeoutInterval", 300));
+    QVERIFY(ui.setSession("secureRequestInterval", 100));
     QVERIFY(ui.sendMenu(ui.key("audioMenu"), pending, 1));
 
     const QByteArray request =
@@ -231,7 +231,7 @@ void tst_Navigation::noTimeoutOnOperationScreensaverOrSavePage()
     QVERIFY(ui.sendMenu(ui.key("audioMenu"), 1, 1));
     QVERIFY(ui.sendMenu(ui.key(page.constData()), 1, 1));
     QVERIFY(ui.read("menuTimeoutTimer", "running").toBool());
-    QVERIFY(ui.setWindow("menuTimeoutInterval", 100));
+    QVERIFY(ui.setSession("menuTimeoutInterval", 100));
     QTRY_VERIFY(!ui.read("menuTimeoutTimer", "running").toBool());
     QVERIFY(!ui.read("secureRequestPageChangeTimer", "running").toBool());
     QCOMPARE(ui.currentPage(), ui.key(page.constData()));
@@ -241,7 +241,7 @@ void tst_Navigation::languageFollowsTheLatestMessage()
 {
     UiHarness ui(port);
     QVERIFY(ui.start());
-    QVERIFY(ui.setWindow("languageInterval", 300));
+    QVERIFY(ui.setSession("languageInterval", 300));
     QObject *trans = ui.backend("trans");
     QSignalSpy changes(trans, SIGNAL(languageChanged()));
 

@@ -18,6 +18,7 @@ private slots:
     void headerIsInertWhileNavigationIsBlocked();
     void storeAsksTheController();
     void tileNamesFollowTheFirstLanguageChange();
+    void mainMenuMadeAfterGermanIsGerman();
     void tileRequestsItsPage_data();
     void tileRequestsItsPage();
     void arrowsMoveTheCurrentTile();
@@ -88,7 +89,7 @@ void tst_Servicemenu::headerIsInertWhileNavigationIsBlocked()
     QVERIFY(ui.start());
     QVERIFY(ui.sendMenu(ui.key("audioMenu"), 0, 1));
     QVERIFY(ui.read("audioMenu/backButton", "visible").toBool());
-    QVERIFY(ui.setWindow("blockNavigation", true));
+    QVERIFY(ui.setSession("blockNavigation", true));
     ui.tap(backButton.x(), backButton.y());
     ui.tap(exitButton.x(), exitButton.y());
     for (const QCanBusFrame &frame : ui.drain())
@@ -131,6 +132,37 @@ void tst_Servicemenu::tileNamesFollowTheFirstLanguageChange()
     ui.screenshot("main-menu-german");
     QVERIFY(ui.sendMenu(ui.key("mainMenu"), 0, 1, 1));
     QTRY_COMPARE(ui.read("mainMenuTile1", "name").toString(), QStringLiteral("Video"));
+}
+
+// The main menu is made when it is first needed; the controller may have
+// switched to German long before. Its tiles are then German at once.
+void tst_Servicemenu::mainMenuMadeAfterGermanIsGerman()
+{
+    UiHarness ui(port);
+    QVERIFY(ui.start(QString(), UiHarness::Pages::OnDemand));
+    QVERIFY(ui.sendMenu(ui.key("pinMenu"), 0, 0, 0));
+    QObject *trans = ui.backend("trans");
+    const auto language = [trans] {
+        QString current;
+        QMetaObject::invokeMethod(trans, "getCurrentLanguage", Q_RETURN_ARG(QString, current));
+        return current;
+    };
+    QTRY_COMPARE(language(), QStringLiteral("de"));
+    QVERIFY(!ui.item(QStringLiteral("mainMenu")));
+
+    QVERIFY(ui.sendMenu(ui.key("mainMenu"), 0, 1, 0));
+    QVERIFY(ui.waitForPage(ui.key("mainMenu")));
+    QTRY_VERIFY(ui.item(QStringLiteral("mainMenuTile14")));
+    QCOMPARE(ui.read("mainMenuTile0", "name").toString(), QStringLiteral("Sprache"));
+    QCOMPARE(ui.read("mainMenuTile1", "name").toString(), QStringLiteral("Video"));
+    QCOMPARE(ui.read("mainMenuTile12", "name").toString(), QStringLiteral("UV"));
+    QCOMPARE(ui.read("mainMenuTile14", "name").toString(), QStringLiteral("Ereignisprotokoll"));
+    ui.screenshot("main-menu-made-in-german");
+
+    // And they follow the next change, back to English.
+    QVERIFY(ui.sendMenu(ui.key("mainMenu"), 0, 1, 1));
+    QTRY_COMPARE(ui.read("mainMenuTile0", "name").toString(), QStringLiteral("Language"));
+    QCOMPARE(ui.read("mainMenuTile14", "name").toString(), QStringLiteral("Eventlog"));
 }
 
 void tst_Servicemenu::tileRequestsItsPage_data()
@@ -271,7 +303,7 @@ void tst_Servicemenu::savePageInDemoMode()
     UiHarness ui(port);
     QVERIFY(ui.start(QStringLiteral("demoMode=1")));
     QVERIFY(ui.write("saveChangesMenu", "tickInterval", 100));
-    QVERIFY(ui.setWindow("settingsValueChanged", true));
+    QVERIFY(ui.setSession("settingsValueChanged", true));
     ui.call("switchView", {ui.key("saveChangesMenu")});
     ui.tap(discardButton.x(), discardButton.y());
     QCOMPARE(ui.window("settingsValueChanged").toBool(), false);
@@ -338,8 +370,8 @@ void tst_Servicemenu::demoModeActsLocally()
 {
     UiHarness ui(port);
     QVERIFY(ui.start(QStringLiteral("demoMode=1")));
-    QVERIFY(ui.setWindow("settingsChangedInterval", 300));
-    QVERIFY(ui.setWindow("menuSecurelevel", 1));
+    QVERIFY(ui.setSession("settingsChangedInterval", 300));
+    QVERIFY(ui.setSession("menuSecurelevel", 1));
     ui.call("switchView", {ui.key("mainMenu")});
     QVERIFY(ui.isShown("mainMenu/demoModeText"));
 
@@ -354,7 +386,7 @@ void tst_Servicemenu::demoModeActsLocally()
     QCOMPARE(language, QStringLiteral("de"));
 
     // Store only shows the notice.
-    QVERIFY(ui.setWindow("settingsValueChanged", true));
+    QVERIFY(ui.setSession("settingsValueChanged", true));
     QVERIFY(ui.isShown("languageMenu/storeButton"));
     ui.tap(storeButton.x(), storeButton.y());
     QCOMPARE(ui.window("settingsValueChanged").toBool(), false);

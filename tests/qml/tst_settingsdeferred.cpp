@@ -2,9 +2,11 @@
 // it is shown, not at start-up: until then a language change must not build
 // it, and the first show must build it in the language then current. Values
 // the controller sent before are not lost: the controls show the latest,
-// also when a language change builds them anew.
+// also when a language change builds them anew; but only the values the
+// controller sends act beyond a control (the navigation block).
 
 #include "displayruntime.h"
+#include "servicemenupoints.h"
 #include "settingspoints.h"
 #include "testport.h"
 #include "uiharness.h"
@@ -26,6 +28,7 @@ private slots:
     void builtOnFirstShowOnly();
     void valuesSentBeforeFirstShowAppear();
     void rebuiltControlsShowKeptValues();
+    void keptRunningValueDoesNotBlockNavigation();
 
 private:
     QQuickItem *aroma() const
@@ -139,6 +142,45 @@ void tst_SettingsDeferred::rebuiltControlsShowKeptValues()
     // The new control is the one the controller's next value reaches.
     QVERIFY(ui->sendVariable("aroma_reset_value", 60));
     QCOMPARE(ui->read(QStringLiteral("aroma1_2"), "valueText").toString(), QStringLiteral("60 %"));
+}
+
+// The aqua page's initialisation blocks leaving the page while it runs; the
+// controller then shows the main menu (which lifts the block) and switches
+// to German, which builds the aqua page's controls anew. The new button
+// shows the run, but the main menu's header must still work.
+void tst_SettingsDeferred::keptRunningValueDoesNotBlockNavigation()
+{
+    const int aqua = ui->key("aquaMenu");
+    const int mainMenu = ui->key("mainMenu");
+    QVERIFY(ui->sendMenu(aqua, 0, 1, 1));
+    QVERIFY(ui->waitForPage(aqua));
+    QTRY_VERIFY(ui->item(QStringLiteral("aqua2_3")));
+    QVERIFY(ui->sendVariable("ruriRavo_initialization_value", 1));
+    QVERIFY(ui->window("blockNavigation").toBool());
+
+    QVERIFY(ui->sendMenu(mainMenu, 0, 1, 1));
+    QVERIFY(ui->waitForPage(mainMenu));
+    QVERIFY(!ui->window("blockNavigation").toBool());
+    QPointer<QObject> old = ui->item(QStringLiteral("aqua2_3"));
+    QVERIFY(ui->sendMenu(mainMenu, 0, 1, 0));
+    QTRY_VERIFY(old.isNull());
+    QTRY_VERIFY(ui->item(QStringLiteral("aqua2_3")));
+    QVERIFY(ui->read(QStringLiteral("aqua2_3"), "buttonOn").toBool());
+    QVERIFY(!ui->window("blockNavigation").toBool());
+    ui->screenshot("main-menu-german-after-aqua-run");
+
+    (void)ui->drain();
+    ui->tap(ServicemenuPoints::backButton.x(), ServicemenuPoints::backButton.y());
+    QVERIFY(ui->expectPageRequest(ui->key("pinMenu"), 0));
+    ui->tap(ServicemenuPoints::exitButton.x(), ServicemenuPoints::exitButton.y());
+    QVERIFY(ui->expectFrame(
+        UiHarness::withChecksum(QByteArray(1, char(ui->key("messageIDoperation"))))));
+
+    // The controller's next report of the run blocks again, from any page.
+    QVERIFY(ui->sendVariable("ruriRavo_initialization_value", 1));
+    QVERIFY(ui->window("blockNavigation").toBool());
+    QVERIFY(ui->sendVariable("ruriRavo_initialization_value", 2));
+    QVERIFY(!ui->window("blockNavigation").toBool());
 }
 
 QTEST_MAIN(tst_SettingsDeferred)

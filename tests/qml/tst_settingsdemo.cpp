@@ -75,14 +75,14 @@ void tst_SettingsDemo::initTestCase()
 
 void tst_SettingsDemo::init()
 {
-    QVERIFY(ui->setWindow("menuSecurelevel", 3));
-    QVERIFY(ui->setWindow("settingsValueChanged", false));
+    QVERIFY(ui->setSession("menuSecurelevel", 3));
+    QVERIFY(ui->setSession("settingsValueChanged", false));
 }
 
 void tst_SettingsDemo::updownWrapsAround()
 {
     QVERIFY(show("maxTanningMenu", 0));
-    QVERIFY(ui->setWindow("menuSecurelevel", 3));
+    QVERIFY(ui->setSession("menuSecurelevel", 3));
     QCOMPARE(text("maxTanning1_1", "valueText"), QStringLiteral("01"));
     tapAt(item3_2 + updownDown);
     QTRY_COMPARE(text("maxTanning1_1", "valueText"), QStringLiteral("00"));
@@ -98,7 +98,7 @@ void tst_SettingsDemo::updownWrapsAround()
 void tst_SettingsDemo::clockWrapsAround()
 {
     QVERIFY(show("dateTimeMenu", 0));
-    QVERIFY(ui->setWindow("menuSecurelevel", 3));
+    QVERIFY(ui->setSession("menuSecurelevel", 3));
     QCOMPARE(text("dateTime1_2", "hourText"), QStringLiteral("12"));
     QCOMPARE(text("dateTime1_2", "minuteText"), QStringLiteral("00"));
     for (int i = 0; i < 11; ++i)
@@ -118,7 +118,7 @@ void tst_SettingsDemo::clockWrapsAround()
 void tst_SettingsDemo::clockResetUnsetsTheTime()
 {
     QVERIFY(show("timerLightMenu", 1));
-    QVERIFY(ui->setWindow("menuSecurelevel", 3));
+    QVERIFY(ui->setSession("menuSecurelevel", 3));
     const QPointF reset = item2_1 + clockReset;
     // Released before the hold time (made long, so the machine's load cannot
     // stretch the hold past it): nothing changes.
@@ -142,7 +142,7 @@ void tst_SettingsDemo::clockResetUnsetsTheTime()
 void tst_SettingsDemo::dateCountsDownToOne()
 {
     QVERIFY(show("dateTimeMenu", 0));
-    QVERIFY(ui->setWindow("menuSecurelevel", 3));
+    QVERIFY(ui->setSession("menuSecurelevel", 3));
     tapAt(item2_1 + dateArrow(0, false));
     QTest::qWait(250);
     QCOMPARE(text("dateTime1_1", "dayText"), QStringLiteral("01"));
@@ -157,7 +157,7 @@ void tst_SettingsDemo::dateCountsDownToOne()
 void tst_SettingsDemo::switchAndResetAreLocal()
 {
     QVERIFY(show("aromaMenu", 0));
-    QVERIFY(ui->setWindow("menuSecurelevel", 3));
+    QVERIFY(ui->setSession("menuSecurelevel", 3));
     QCOMPARE(ui->read("aroma1_1", "shownOn").toBool(), true);
     tapAt(item3_1);
     QCOMPARE(ui->read("aroma1_1", "shownOn").toBool(), false);
@@ -171,7 +171,7 @@ void tst_SettingsDemo::switchAndResetAreLocal()
 void tst_SettingsDemo::actionButtonBlocksNavigationWhileOn()
 {
     QVERIFY(show("aquaMenu", 1));
-    QVERIFY(ui->setWindow("menuSecurelevel", 3));
+    QVERIFY(ui->setSession("menuSecurelevel", 3));
     const QPointF init = item3_3 + actionButton;
     QVERIFY(holdUntilHeld(QStringLiteral("aqua2_3"), init));
     QCOMPARE(ui->read("aqua2_3", "buttonOn").toBool(), true);

@@ -251,7 +251,7 @@ void tst_SettingsPage::blockedNavigationStopsEverything()
     QVERIFY(ui->expectPageRequest(ui->key("bzhMenu"), 1));
     QVERIFY(settle("bzhMenu"));
     const int before = position("bzhMenu");
-    QVERIFY(ui->setWindow("blockNavigation", true));
+    QVERIFY(ui->setSession("blockNavigation", true));
     ui->drain();
 
     ui->tap(rightArrow.x(), rightArrow.y());
@@ -264,7 +264,7 @@ void tst_SettingsPage::blockedNavigationStopsEverything()
     const QVector<int> announced = requestedIndices("bzhMenu");
     QVERIFY2(announced.isEmpty() || announced == QVector<int> {before},
              "a blocked page announced a sub-page");
-    QVERIFY(ui->setWindow("blockNavigation", false));
+    QVERIFY(ui->setSession("blockNavigation", false));
 }
 
 void tst_SettingsPage::languageChangeRebuildsSubPages()

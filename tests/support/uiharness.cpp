@@ -503,7 +503,7 @@ QObject *UiHarness::item(const QString &objectName) const
             found = findVisualItem(visualScope, name);
         // The session's timers belong to the session store, not the window.
         if (!found && scope == m_window) {
-            if (auto *session = m_window->property("session").value<QObject *>())
+            if (QObject *session = sessionStore())
                 found = session->findChild<QObject *>(name);
         }
         if (!found)
@@ -548,6 +548,23 @@ QVariant UiHarness::window(const char *property) const
 bool UiHarness::setWindow(const char *property, const QVariant &value)
 {
     return m_window && m_window->setProperty(property, value);
+}
+
+QObject *UiHarness::sessionStore() const
+{
+    return m_window ? m_window->property("session").value<QObject *>() : nullptr;
+}
+
+QVariant UiHarness::session(const char *property) const
+{
+    QObject *store = sessionStore();
+    return store ? store->property(property) : QVariant();
+}
+
+bool UiHarness::setSession(const char *property, const QVariant &value)
+{
+    QObject *store = sessionStore();
+    return store && store->setProperty(property, value);
 }
 
 bool UiHarness::isShown(const QString &objectName) const

@@ -143,6 +143,11 @@ public:
     // Window (appID) properties.
     QVariant window(const char *property) const;
     [[nodiscard]] bool setWindow(const char *property, const QVariant &value);
+    // The session store's properties (the window only reads them): the
+    // page, the level, pending changes, the navigation block, the timers'
+    // intervals.
+    QVariant session(const char *property) const;
+    [[nodiscard]] bool setSession(const char *property, const QVariant &value);
     // Is the item visible on screen (itself and every ancestor)?
     bool isShown(const QString &objectName) const;
     // Calls a function of the window (appID), e.g. "requestPageChange".
@@ -160,6 +165,7 @@ private:
     static void messageHandler(QtMsgType type, const QMessageLogContext &context,
                                const QString &message);
     bool waitForSignal(const char *signal, const std::function<void()> &send);
+    QObject *sessionStore() const;
     void collectFrames();
 
     quint16 m_port;
