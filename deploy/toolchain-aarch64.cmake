@@ -1,5 +1,5 @@
 # Cross-build for 64-bit ARM boards on a Debian multiarch machine
-# (dpkg --add-architecture arm64; scripts/cross-build arm64 installs the rest).
+# (dpkg --add-architecture arm64; scripts/build arm64 installs the rest).
 # The arm64 libraries and Qt's CMake files live in /usr/lib/aarch64-linux-gnu
 # beside the native ones, so there is no separate sysroot.
 #
