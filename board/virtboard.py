@@ -187,7 +187,11 @@ class Board:
     def serial_log(self):
         return self.dir / "serial.log"
 
-    def start(self, fresh=True):
+    def start(self, fresh=True, display=None, console=False):
+        """display: QEMU's -display argument, e.g. "vnc=127.0.0.1:1" to show
+        the screen to a person; none by default. console: the serial console
+        on this process's terminal (raw, Ctrl-C included) as well as in the
+        log, instead of the log only."""
         if fresh:
             self.create_disk()
         self.can_port = free_port()
@@ -197,7 +201,7 @@ class Board:
             "qemu-system-aarch64",
             "-M", "virt", "-cpu", "max,pauth-impdef=on",
             "-smp", str(self.cpus), "-m", str(self.memory_mb),
-            "-display", "none", "-nodefaults", "-no-user-config",
+            "-display", display or "none", "-nodefaults", "-no-user-config",
             "-drive", f"if=pflash,format=raw,readonly=on,file={FIRMWARE_CODE}",
             "-drive", f"if=pflash,format=raw,file={self.dir / 'vars.fd'}",
             "-drive", f"if=none,id=disk,format=qcow2,file={self.disk}",
@@ -212,13 +216,15 @@ class Board:
             "-device", "virtconsole,bus=vser.0,chardev=slcan,name=slcan",
             "-chardev", f"socket,id=qmp,path={self.dir / 'qmp.sock'},server=on,wait=off",
             "-mon", "chardev=qmp,mode=control",
-            "-serial", f"file:{self.serial_log}",
+            *(["-chardev", f"stdio,id=console,signal=off,logfile={self.serial_log}",
+                "-serial", "chardev:console"] if console else
+              ["-serial", f"file:{self.serial_log}"]),
             "-nic", "none",
         ]
         self.started_at = time.monotonic()
-        self.process = subprocess.Popen(command, stdin=subprocess.DEVNULL,
-                                        stdout=open(self.dir / "qemu.log", "ab"),
-                                        stderr=subprocess.STDOUT)
+        log = open(self.dir / "qemu.log", "ab")
+        self.process = subprocess.Popen(command, stdin=None if console else subprocess.DEVNULL,
+                                        stdout=None if console else log, stderr=log)
         self.qmp = Qmp(self.dir / "qmp.sock")
         return self
 
