@@ -35,7 +35,7 @@ BOARD = Path(__file__).resolve().parent
 ROOT = BOARD.parent
 sys.path.insert(0, str(BOARD))
 
-from sticks import FILESYSTEMS, fat_stick, stick_from_folder  # noqa: E402
+from sticks import FILESYSTEMS, LABEL_LENGTH, fat_stick, stick_from_folder  # noqa: E402
 from virtboard import Board, BoardError, GuestAgent  # noqa: E402
 
 OUT = Path(os.environ.get("BOARD_DIR", ROOT / "build-board"))
@@ -78,7 +78,11 @@ class CanRelay:
     and to the other clients of the channel, as Qt's own server does; frames
     from the board go to every client. While the board is off (or not yet
     listening) its side is retried every half second and frames for it are
-    dropped, as a bus with nobody on it would lose them."""
+    dropped, as a bus with nobody on it would lose them: the board counts as
+    listening from slcand's "O" (open) on, until its "C" (close), a reset or
+    the end of the connection. (Frames written while nobody reads the
+    console would wait in the emulator and reach the display as a burst of
+    old messages.)"""
 
     def __init__(self, board_port):
         self.board_port = board_port  # a callable: the console's port, or None
@@ -90,6 +94,7 @@ class CanRelay:
         self.clients = {}  # socket -> {"buffer": bytes, "channels": set}
         self.board = None
         self.board_buffer = b""
+        self.listening = False
         self.to_board = self.from_board = self.dropped = 0
         self.first_from_board = None  # time.monotonic() of the board's first frame
         self.stopping = False
@@ -108,7 +113,7 @@ class CanRelay:
                 s.close()
 
     def board_connected(self):
-        return self.board is not None
+        return self.board is not None and self.listening
 
     # SLCAN: t<id:3><len><data>\r, T<id:8><len><data>\r, r/R without data.
     @staticmethod
@@ -157,12 +162,16 @@ class CanRelay:
         except OSError:
             return
         sock.setblocking(False)
-        self.board, self.board_buffer = sock, b""
+        self.board, self.board_buffer, self.listening = sock, b"", False
 
     def _drop_board(self):
         if self.board:
             self.board.close()
-        self.board = None
+        self.board, self.listening = None, False
+
+    def board_restarts(self):
+        """The guest restarts: its slcand is gone until it opens again."""
+        self.listening = False
 
     def _from_client(self, sock):
         try:
@@ -188,7 +197,7 @@ class CanRelay:
                 for other, other_state in list(self.clients.items()):
                     if other is not sock and channel in other_state["channels"]:
                         self._send(other, (frame + "\n").encode())
-                if channel == "can0" and self.board:
+                if channel == "can0" and self.board and self.listening:
                     self.to_board += 1
                     if not self._send(self.board, self.slcan(int(frame_id), flags,
                                                               bytes.fromhex(data))):
@@ -209,10 +218,14 @@ class CanRelay:
         self.board_buffer += chunk
         while b"\r" in self.board_buffer:
             line, self.board_buffer = self.board_buffer.split(b"\r", 1)
-            frame = self.from_slcan(line.decode(errors="replace").strip("\n\a"))
+            text = line.decode(errors="replace").strip("\n\a")
+            frame = self.from_slcan(text)
             if frame is None:
+                if text in ("O", "C"):
+                    self.listening = text == "O"
                 continue
             frame_id, flags, data = frame
+            self.listening = True  # frames come from an open can0
             self.from_board += 1
             if self.first_from_board is None:
                 self.first_from_board = time.monotonic()
@@ -320,7 +333,9 @@ The board's commands (any other line goes to the bed simulator; its own
                        (/bin/sh -c), prints its output and exit status
   shell                a command loop in the guest ("exit" leaves it)
   screenshot [FILE]    the screen as PNG (default: in screenshots/ of the run)
-  tap X Y              a touch at pixel X, Y (1280 x 800)
+  tap X Y [SECONDS]    a touch at pixel X, Y (1280 x 800), held for SECONDS
+                       (the logo at 120 30 held 3 s asks for the service-code
+                       page)
   board                the board's state: power, screen, bus, display, sticks
   quit                 switches the board off and ends (Ctrl-D or Ctrl-C too)"""
 
@@ -422,6 +437,7 @@ class Bench:
         self._require_power()
         with self.qmp_lock:
             self.board.qmp.execute("system_reset")
+        self.relay.board_restarts()
         self.generation += 1
         self.ready_at = None
         self._watch(self.generation, after_reset=True)
@@ -438,63 +454,66 @@ class Bench:
     def _watch_boot(self, generation, after_reset):
         """Tells when the guest agent answers and when the display is READY
         (its unit active: the operation screen is up), and notices a board
-        that restarts itself (an update) or switches itself off."""
+        that restarts itself (an update, the start limit) or switches itself
+        off."""
         began = time.monotonic()
+        since = "the reset" if after_reset else "power-on"
+        process = self.board.process
+
+        def alive():
+            return generation == self.generation and not self.stopping and process.poll() is None
+
         try:
+            with self.qmp_lock:
+                # The restart that started this watch is counted already.
+                restarts = self.board.resets()
             with self.agent_lock:
                 if self.board.agent:
                     self.board.agent.close()
                     self.board.agent = None
-            # Not under the lock: the wait ends with this power-on or reset.
-            agent = open_agent(self.board.dir / "qga.sock",
-                               lambda: generation == self.generation and not self.stopping)
-            with self.agent_lock:
-                if agent is None or generation != self.generation:
-                    if agent:
-                        agent.close()
-                    return
-                self.board.agent = agent
-            say(f"board: guest agent answers, {time.monotonic() - began:.1f} s after "
-                f"{'the reset' if after_reset else 'power-on'}")
-            while generation == self.generation:
-                if self._unit_state() == "active":
-                    self.ready_at = time.monotonic()
-                    line = (f"board: display READY (operation screen up) "
-                            f"{self.ready_at - began:.1f} s after "
-                            f"{'the reset' if after_reset else 'power-on'}")
-                    if self.started and generation == 1:
-                        line += f", {time.time() - self.started:.1f} s after the command"
-                    say(line)
-                    break
-                time.sleep(1)
-        except (BoardError, OSError) as error:
-            if generation == self.generation:
-                say(f"board: {error}")
+        except (BoardError, OSError):
             return
-        # From now on: a restart of the guest, or the emulator gone.
-        resets = None
+        # Not under the lock: the wait ends with this power-on or reset.
+        agent = open_agent(self.board.dir / "qga.sock", alive)
+        with self.agent_lock:
+            if agent and alive():
+                self.board.agent = agent
+                say(f"board: guest agent answers, {time.monotonic() - began:.1f} s after {since}")
+            elif agent:
+                agent.close()
+        ready = False
         while generation == self.generation and not self.stopping:
-            time.sleep(2)
-            if self.board.process and self.board.process.poll() is not None:
-                if generation == self.generation:
-                    self.powered = False
-                    self.generation += 1
-                    say("board: the board has switched itself off (power on to start it)")
+            if process.poll() is not None:
+                self.powered = False
+                self.generation += 1
+                restore_terminal()
+                say("board: the board has switched itself off (power on starts it again)")
                 return
             try:
                 with self.qmp_lock:
-                    if generation != self.generation:
-                        return
-                    count = self.board.resets()
+                    count = self.board.resets() if generation == self.generation else restarts
             except (BoardError, OSError):
-                continue
-            if resets is not None and count > resets and generation == self.generation:
+                count = restarts
+            if count > restarts and generation == self.generation:
+                self.relay.board_restarts()
                 say("board: the board restarts")
                 self.generation += 1
                 self.ready_at = None
                 self._watch(self.generation, after_reset=True)
                 return
-            resets = count
+            if not ready and self.board.agent:
+                try:
+                    ready = self._unit_state() == "active"
+                except (BoardError, OSError):
+                    ready = False
+                if ready and generation == self.generation:
+                    self.ready_at = time.monotonic()
+                    line = (f"board: display READY (operation screen up) "
+                            f"{self.ready_at - began:.1f} s after {since}")
+                    if self.started and generation == 1:
+                        line += f", {time.time() - self.started:.1f} s after the command"
+                    say(line)
+            time.sleep(1 if not ready else 2)
 
     def _unit_state(self):
         with self.agent_lock:
@@ -526,6 +545,8 @@ class Bench:
         label = options.label or re.sub(r"[^A-Za-z0-9_-]", "", folder.resolve().name) or "STICK"
         image = self.dir / "sticks" / f"{self.stick_count + 1}-{options.fs}.img"
         stick_from_folder(image, label, folder, options.fs)
+        label = label[:LABEL_LENGTH[options.fs]].upper() if options.fs == "fat32" else \
+            label[:LABEL_LENGTH[options.fs]]
         size = image.stat().st_size >> 20
         return self.plug(image, f"{options.fs} '{label}', {size} MiB, a copy of {folder}")
 
@@ -566,6 +587,10 @@ class Bench:
     # --- the guest, the screen --------------------------------------------
 
     def sh(self, command, timeout=600):
+        return self.sh_status(command, timeout)[0]
+
+    def sh_status(self, command, timeout=600):
+        """(output, exit status) of a command in the guest."""
         self._require_power()
         if not self.agent_lock.acquire(timeout=5):
             raise BoardError("the guest agent is busy (the board is still starting?)")
@@ -578,7 +603,7 @@ class Bench:
         text = out + err
         if code != 0:
             text += ("" if not text or text.endswith("\n") else "\n") + f"(exit status {code})"
-        return text.rstrip("\n")
+        return text.rstrip("\n"), code
 
     def screenshot(self, args):
         self._require_power()
@@ -591,15 +616,21 @@ class Bench:
     def tap(self, args):
         self._require_power()
         x, y = int(args[0]), int(args[1])
+        hold = float(args[2]) if len(args) > 2 else 0
         with self.qmp_lock:
-            self.board.tap(x, y)
-        return f"tapped {x}, {y}"
+            if hold:
+                self.board.press(x, y)
+                time.sleep(hold)
+                self.board.release()
+            else:
+                self.board.tap(x, y)
+        return f"{'held' if hold else 'tapped'} {x}, {y}" + (f" for {hold:g} s" if hold else "")
 
     def state(self):
         lines = [f"power: {'on' if self.powered else 'off'}"
                  + (f" for {time.monotonic() - self.power_on_at:.0f} s" if self.powered else ""),
                  f"screen: VNC 127.0.0.1:{5900 + self.vnc} (display :{self.vnc})",
-                 f"bus: board side {'connected' if self.relay.board_connected() else 'waiting'}, "
+                 f"bus: can0 {'open' if self.relay.board_connected() else 'not open yet'}, "
                  f"{self.relay.to_board} frames to the board, {self.relay.from_board} from it"
                  + (f", {self.relay.dropped} dropped" if self.relay.dropped else ""),
                  f"virtualcan for other tools: {self.relay.interface}"]
@@ -643,7 +674,10 @@ class Bench:
                 for reply in self.simulator.command("help", collect=0 if simulator_shows else 0.5):
                     out(reply)
             elif command == "sh":
-                out(self.sh(rest))
+                text, code = self.sh_status(rest)
+                out(text)
+                # A script's scripts/board ctl sh ... gets the guest's status.
+                return code if 0 <= code < 256 else 1
             elif command == "quit":
                 out("switching off")
                 self.jobs.put(None)
@@ -847,7 +881,10 @@ def control(name, argv):
         for line in stream:
             message = json.loads(line)
             if "out" in message and message["out"]:
-                print(message["out"], flush=True)
+                try:
+                    print(message["out"], flush=True)
+                except BrokenPipeError:  # scripts/board ctl ... | head
+                    return status
             if "status" in message:
                 status = message["status"]
     return status

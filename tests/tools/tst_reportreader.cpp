@@ -191,13 +191,8 @@ void tst_ReportReader::readsTheTraffic_data()
                         at(6, audio, bytes({71, 1, 0, 1, sum + 1, 0, 0, 0})),
                         at(7, displayToAudio, sealed({72, 0, 0, 0, 0, 0, 0}))}
         << QStringList {"17:00:00.000  audio -> display  voice table: start (rows announced: 1)",
-                        "17:00:00.001  audio -> display  voice data \"Deutsch\"",
-                        "17:00:00.002  audio -> display  voice data "
-                        "\"\\x00\\x00\\x00\\x00\\x00\\x00\\x00\"",
-                        "17:00:00.003  audio -> display  voice data "
-                        "\"\\x00\\x00\\x00\\x00\\x00\\x00\\x00\"",
                         QStringLiteral("17:00:00.004  audio -> display  voice table: end, last "
-                                       "row 0, sum %1: good")
+                                       "row 0, sum %1: good (Deutsch)")
                             .arg(sum),
                         "17:00:00.005  bed -> display    variable audio_language_value = Deutsch "
                         "(sent 0)",
@@ -205,6 +200,19 @@ void tst_ReportReader::readsTheTraffic_data()
                                        "row 0, sum %1: bad, the display asks again")
                             .arg(sum + 1),
                         "17:00:00.007  display -> audio  voice table re-send request"};
+
+    // The display records a frame when it handles it; a received frame
+    // keeps the kernel's earlier time of reception.
+    QTest::newRow("lines keep the order of recording, whatever the times")
+        << QStringList {at(0, bed, menuMessage(serviceMenu, 1)),
+                        at(100, display, sealed({4, mainMenu, 0, 0, 0, 0, 0})),
+                        at(90, bed, menuMessage(mainMenu, 1)),
+                        at(200, display, sealed({4, mainMenu, 0, 0, 0, 0, 0}))}
+        << QStringList {
+               "17:00:00.000  bed -> display    menu message: page serviceMenu, level 1, English",
+               "17:00:00.100  display -> bed    page request mainMenu, sub-page 0",
+               "17:00:00.090  bed -> display    menu message: page mainMenu, level 1, English",
+               "17:00:00.200  display -> bed    keep-alive for page mainMenu, sub-page 0"};
 
     QTest::newRow("event log lines")
         << QStringList {at(0, bed, bytes({6, 3, 8, 5, 0x2A, 0x2F, 0, 42})),

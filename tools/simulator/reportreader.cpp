@@ -154,9 +154,10 @@ struct ReportReader::Private
 
     void add(const Frame &f);
     void closeRun(quint32 sender);
-    void record(qint64 time, const QString &who, const QString &text)
+    // A line at the place of the frame with the given number.
+    void record(int frame, qint64 time, const QString &who, const QString &text)
     {
-        records.append({time, records.size(), who, text});
+        records.append({frame, records.size(), time, who, text});
     }
     QString clock(qint64 time) const
     {
@@ -180,6 +181,7 @@ struct ReportReader::Private
         QString text;
         qint64 first = 0;
         qint64 last = 0;
+        int lastFrame = 0;
         int repeats = 0;
     };
     QHash<quint32, Run> runs;
@@ -187,8 +189,9 @@ struct ReportReader::Private
 
     struct Record
     {
-        qint64 time;
+        int frame;
         int order;
+        qint64 time;
         QString who;
         QString text;
     };
@@ -365,15 +368,23 @@ QString ReportReader::Private::fromAudio(const uchar *b)
             return QStringLiteral("voice table: start (rows announced: %1)").arg(b[2]);
         }
         const bool resend = voice.handleInfo(b);
-        const QString end = QStringLiteral("voice table: end, last row %1, sum %2: ").arg(b[2]).arg(b[4]);
+        const QString end =
+            QStringLiteral("voice table: end, last row %1, sum %2: ").arg(b[2]).arg(b[4]);
         if (resend)
             return end + QStringLiteral("bad, the display asks again");
         // A good transfer clears the count of re-sends asked for.
-        return end + (voice.resendCount() == 0 ? QStringLiteral("good")
-                                               : QStringLiteral("bad, no more re-sends"));
+        if (voice.resendCount() != 0)
+            return end + QStringLiteral("bad, no more re-sends");
+        QStringList rows;
+        for (int row = 0; row <= b[2] && row < VoiceTable::rowCount; ++row)
+            rows << voice.rowText(quint32(row));
+        return end + QStringLiteral("good (%1)").arg(rows.join(QStringLiteral(", ")));
     }
     if (b[0] == id("messageVoiceData")) {
         voice.storeData(b);
+        // The table's rows are told with the end of the transfer.
+        if (!options.everyFrame)
+            return QString();
         QString text;
         for (int i = 1; i < 8; ++i) {
             const QChar c = QChar::fromLatin1(char(b[i]));
@@ -433,9 +444,9 @@ void ReportReader::Private::closeRun(quint32 senderKey)
         return;
     const Run &run = it.value();
     if (run.repeats == 1)
-        record(run.last, run.who, run.text);
+        record(run.lastFrame, run.last, run.who, run.text);
     else if (run.repeats > 1)
-        record(run.last, run.who,
+        record(run.lastFrame, run.last, run.who,
                QStringLiteral("%1 (%2 more since %3)").arg(run.text).arg(run.repeats).arg(clock(run.first)));
     runs.erase(it);
 }
@@ -443,19 +454,21 @@ void ReportReader::Private::closeRun(quint32 senderKey)
 void ReportReader::Private::add(const Frame &f)
 {
     if (frames == 0)
-        firstTime = f.time;
+        firstTime = lastTime = f.time;
     ++frames;
     firstTime = std::min(firstTime, f.time);
     lastTime = std::max(lastTime, f.time);
 
     const QString who = sender(f);
     const QString text = describe(f);
+    if (text.isEmpty()) // a part of a message that a later line tells
+        return;
     const quint32 key = f.error ? 0xFFFFFFFFu : f.id | (f.extended ? 0x80000000u : 0);
 
     if (!f.extended && f.id == id("ADisplayTFT_Basis_CAN_ID")) {
         if (lastFromDisplay >= 0 && f.time - lastFromDisplay > displayPause) {
             closeRun(key);
-            record(f.time, who,
+            record(frames, f.time, who,
                    QStringLiteral("nothing sent for %1 s")
                        .arg(double(f.time - lastFromDisplay) / 1e6, 0, 'f', 1));
         }
@@ -467,12 +480,13 @@ void ReportReader::Private::add(const Frame &f)
         if (it != runs.end() && it->text == text) {
             ++it->repeats;
             it->last = f.time;
+            it->lastFrame = frames;
             return;
         }
         closeRun(key);
-        runs.insert(key, {who, text, f.time, f.time, 0});
+        runs.insert(key, {who, text, f.time, f.time, frames, 0});
     }
-    record(f.time, who, text);
+    record(frames, f.time, who, text);
 }
 
 ReportReader::ReportReader(const Options &options)
@@ -499,12 +513,14 @@ QStringList ReportReader::lines()
     const QList<quint32> open = d->runs.keys();
     for (quint32 key : open)
         d->closeRun(key);
-    // The file is in the order of recording; a reception's stamp can lie a
-    // little before a sending recorded ahead of it.
-    std::stable_sort(d->records.begin(), d->records.end(),
-                     [](const Private::Record &a, const Private::Record &b) {
-                         return a.time < b.time || (a.time == b.time && a.order < b.order);
-                     });
+    // In the order the display recorded the frames, which is the order it
+    // handled them in. The times need not follow it: a received frame keeps
+    // the kernel's time of reception, and the display may have read it
+    // after sending others.
+    std::sort(d->records.begin(), d->records.end(),
+              [](const Private::Record &a, const Private::Record &b) {
+                  return a.frame < b.frame || (a.frame == b.frame && a.order < b.order);
+              });
     QStringList out;
     out.reserve(d->records.size());
     for (const Private::Record &r : qAsConst(d->records))
