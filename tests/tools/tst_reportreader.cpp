@@ -46,9 +46,13 @@ QByteArray sealed(std::initializer_list<int> values)
 QByteArray variable(const char *key, quint32 value, bool seal = false)
 {
     const int id = number(key);
-    const std::initializer_list<int> first7 = {
-        5, id >> 8, id & 0xff, int(value >> 24), int(value >> 16 & 0xff), int(value >> 8 & 0xff),
-        int(value & 0xff)};
+    const std::initializer_list<int> first7 = {5,
+                                               id >> 8,
+                                               id & 0xff,
+                                               int(value >> 24),
+                                               int(value >> 16 & 0xff),
+                                               int(value >> 8 & 0xff),
+                                               int(value & 0xff)};
     return seal ? sealed(first7) : bytes(first7) + '\0';
 }
 
@@ -268,8 +272,8 @@ void tst_ReportReader::readsAReportFolder()
     QFile bus(folder.filePath(QStringLiteral("bus.log")));
     QVERIFY(bus.open(QIODevice::WriteOnly));
     bus.write(at(0, bed, variable("service_firmwareVersion_shmi_value", 7)).toLatin1() +
-              "\nnot a frame\n" +
-              at(1500, display, sealed({2, 0, 0, 0, 0, 0, 0})).toLatin1() + '\n');
+              "\nnot a frame\n" + at(1500, display, sealed({2, 0, 0, 0, 0, 0, 0})).toLatin1() +
+              '\n');
     bus.close();
 
     ReportReader::Options options;
@@ -313,10 +317,10 @@ void tst_ReportReader::programPrintsTheReport()
 
     const auto run = [&](const QStringList &extra) {
         QProcess process;
-        startBuiltProgram(process, QStringLiteral(BED_SIMULATOR),
-                          QStringList {QStringLiteral("--read-report"), folder.path(),
-                                       QStringLiteral("--utc")} +
-                              extra);
+        startBuiltProgram(
+            process, QStringLiteral(BED_SIMULATOR),
+            QStringList {QStringLiteral("--read-report"), folder.path(), QStringLiteral("--utc")} +
+                extra);
         process.waitForFinished(timeLimit(30000));
         return process.exitCode() == 0 ? QString::fromLocal8Bit(process.readAllStandardOutput())
                                        : QStringLiteral("exit %1: %2")

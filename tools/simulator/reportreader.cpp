@@ -43,8 +43,9 @@ struct Frame
 bool parse(const QString &line, Frame *frame)
 {
     // "(1765645200.123456) can0 041#0400030001000100", "... 041#R"
-    static const QRegularExpression pattern(QStringLiteral(
-        "^\\s*\\((\\d+)\\.(\\d{6})\\)\\s+\\S+\\s+([0-9A-Fa-f]{3}|[0-9A-Fa-f]{8})#(R|[0-9A-Fa-f]*)\\s*$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*\\((\\d+)\\.(\\d{6})\\)\\s+\\S+\\s+([0-9A-Fa-f]{3}|[0-9A-Fa-f]{8})#(R|"
+                       "[0-9A-Fa-f]*)\\s*$"));
     const QRegularExpressionMatch m = pattern.match(line);
     if (!m.hasMatch())
         return false;
@@ -103,7 +104,8 @@ struct ReportReader::Private
     {
         if (identifier < id("operation_serviceMode_off"))
             return QString();
-        return name(identifier, [this](const QString &k) { return !behaviourSwitches.contains(k); });
+        return name(identifier,
+                    [this](const QString &k) { return !behaviourSwitches.contains(k); });
     }
     QString operationName(quint16 operation) const
     {
@@ -224,13 +226,15 @@ QString ReportReader::Private::sender(const Frame &f) const
 QString ReportReader::Private::describe(const Frame &f)
 {
     if (f.error)
-        return QStringLiteral("error frame %1: %2").arg(f.id, 8, 16, QLatin1Char('0')).arg(hex(f.data));
+        return QStringLiteral("error frame %1: %2")
+            .arg(f.id, 8, 16, QLatin1Char('0'))
+            .arg(hex(f.data));
     if (f.remote)
         return QStringLiteral("remote request, not read");
-    const bool known = !f.extended && (f.id == id("Basis_ADisplayTFT_CAN_ID") ||
-                                       f.id == id("Audiomodul_ADisplayTFT_CAN_ID") ||
-                                       f.id == id("ADisplayTFT_Basis_CAN_ID") ||
-                                       f.id == id("ADisplayTFT_Audiomodul_CAN_ID"));
+    const bool known =
+        !f.extended &&
+        (f.id == id("Basis_ADisplayTFT_CAN_ID") || f.id == id("Audiomodul_ADisplayTFT_CAN_ID") ||
+         f.id == id("ADisplayTFT_Basis_CAN_ID") || f.id == id("ADisplayTFT_Audiomodul_CAN_ID"));
     if (!known)
         return QStringLiteral("not for the display: %1").arg(hex(f.data));
     // Every message is 8 bytes; the display drops a shorter frame unread.
@@ -244,8 +248,9 @@ QString ReportReader::Private::describe(const Frame &f)
 
     // The display seals what it sends with the sum of bytes 0-6.
     QString text = f.id == id("ADisplayTFT_Basis_CAN_ID") ? fromDisplayToBed(b)
-                   : b[0] == CanFrames::voiceResendId     ? QStringLiteral("voice table re-send request")
-                                                          : QStringLiteral("message %1, not one the audio module reads").arg(b[0]);
+                   : b[0] == CanFrames::voiceResendId
+                       ? QStringLiteral("voice table re-send request")
+                       : QStringLiteral("message %1, not one the audio module reads").arg(b[0]);
     const quint8 sum = CanFrames::checksum(b, CanFrames::length);
     if (b[7] != sum)
         text += QStringLiteral(" (checksum %1, should be %2)").arg(b[7]).arg(sum);
@@ -294,7 +299,9 @@ QString ReportReader::Private::fromBed(const uchar *b)
         const EventlogMessage::Second line = EventlogMessage::decodeSecond(b);
         if (b[7] == 0)
             return QStringLiteral("event log row %1: no tanning time").arg(line.row);
-        return QStringLiteral("event log row %1: tanning time %2").arg(line.row).arg(line.tanningTimeStr);
+        return QStringLiteral("event log row %1: tanning time %2")
+            .arg(line.row)
+            .arg(line.tanningTimeStr);
     }
     return QStringLiteral("message %1, not one the display reads").arg(message);
 }
@@ -388,7 +395,8 @@ QString ReportReader::Private::fromAudio(const uchar *b)
         QString text;
         for (int i = 1; i < 8; ++i) {
             const QChar c = QChar::fromLatin1(char(b[i]));
-            text += c.isPrint() ? QString(c) : QStringLiteral("\\x%1").arg(b[i], 2, 16, QLatin1Char('0'));
+            text += c.isPrint() ? QString(c)
+                                : QStringLiteral("\\x%1").arg(b[i], 2, 16, QLatin1Char('0'));
         }
         return QStringLiteral("voice data \"%1\"").arg(text);
     }
@@ -400,7 +408,8 @@ QString ReportReader::Private::pageReport(quint8 page, const QString &subPage) c
     // The display's keep-alive names the page the bed commanded last; a
     // frame naming another one asks for a change.
     const bool keepAlive = commandedPage < 0 || commandedPage == page;
-    return (keepAlive ? QStringLiteral("keep-alive for page %1") : QStringLiteral("page request %1"))
+    return (keepAlive ? QStringLiteral("keep-alive for page %1")
+                      : QStringLiteral("page request %1"))
                .arg(pageName(page)) +
            subPage;
 }
@@ -447,7 +456,10 @@ void ReportReader::Private::closeRun(quint32 senderKey)
         record(run.lastFrame, run.last, run.who, run.text);
     else if (run.repeats > 1)
         record(run.lastFrame, run.last, run.who,
-               QStringLiteral("%1 (%2 more since %3)").arg(run.text).arg(run.repeats).arg(clock(run.first)));
+               QStringLiteral("%1 (%2 more since %3)")
+                   .arg(run.text)
+                   .arg(run.repeats)
+                   .arg(clock(run.first)));
     runs.erase(it);
 }
 
@@ -538,8 +550,7 @@ QList<int> ReportReader::unreadLines() const
     return d->unread;
 }
 
-bool ReportReader::read(const QString &path, const Options &given, QStringList *out,
-                        QString *error)
+bool ReportReader::read(const QString &path, const Options &given, QStringList *out, QString *error)
 {
     const QFileInfo info(path);
     const QDir folder = info.isDir() ? QDir(path) : info.dir();
@@ -574,7 +585,8 @@ bool ReportReader::read(const QString &path, const Options &given, QStringList *
         reader.addLine(in.readLine());
     const QStringList traffic = reader.lines();
 
-    QString heading = QStringLiteral("%1: %2 frames").arg(QFileInfo(busLog).fileName()).arg(reader.frameCount());
+    QString heading =
+        QStringLiteral("%1: %2 frames").arg(QFileInfo(busLog).fileName()).arg(reader.frameCount());
     if (reader.frameCount() > 0) {
         const auto when = [&](qint64 time) {
             return QDateTime::fromMSecsSinceEpoch(time / 1000, options.timeSpec)

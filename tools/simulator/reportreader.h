@@ -48,8 +48,7 @@ public:
     // A report folder (or its bus.log): status.txt's lines under a heading,
     // then the traffic with a heading saying what span it covers. false,
     // with the reason, when there is no bus.log to read.
-    static bool read(const QString &path, const Options &options, QStringList *out,
-                     QString *error);
+    static bool read(const QString &path, const Options &options, QStringList *out, QString *error);
 
 private:
     struct Private;
