@@ -1007,6 +1007,9 @@ def main():
             bench.submit(line)
     except KeyboardInterrupt:
         pass
+    except BoardError as error:
+        say(f"board: {error}")
+        return 1
     finally:
         say("board: switching off")
         bench.stop()
