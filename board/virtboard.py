@@ -201,9 +201,11 @@ class PowerDriver:
                         "-b", str(self.image.resolve()), str(self.disk)], check=True)
         shutil.copy(FIRMWARE_VARS, self.dir / "vars.fd")
 
-    def on(self, fresh=True, display="none"):
-        """Powers the board on; `display` is QEMU's -display argument (none,
-        or vnc=127.0.0.1:N for a person to look and tap)."""
+    def on(self, fresh=True, display=None, console=False):
+        """Powers the board on. display: QEMU's -display argument, e.g.
+        "vnc=127.0.0.1:1" to show the screen to a person; none by default.
+        console: the serial console on this process's terminal (raw, Ctrl-C
+        included) as well as in the log, instead of the log only."""
         if fresh:
             self.create_disk()
         self.can_port = free_port()
@@ -213,7 +215,7 @@ class PowerDriver:
             "qemu-system-aarch64",
             "-M", "virt", "-cpu", "max,pauth-impdef=on",
             "-smp", str(self.cpus), "-m", str(self.memory_mb),
-            "-display", display, "-nodefaults", "-no-user-config",
+            "-display", display or "none", "-nodefaults", "-no-user-config",
             "-drive", f"if=pflash,format=raw,readonly=on,file={FIRMWARE_CODE}",
             "-drive", f"if=pflash,format=raw,file={self.dir / 'vars.fd'}",
             "-drive", f"if=none,id=disk,format=qcow2,file={self.disk}",
@@ -228,13 +230,15 @@ class PowerDriver:
             "-device", "virtconsole,bus=vser.0,chardev=slcan,name=slcan",
             "-chardev", f"socket,id=qmp,path={self.dir / 'qmp.sock'},server=on,wait=off",
             "-mon", "chardev=qmp,mode=control",
-            "-serial", f"file:{self.serial_log}",
+            *(["-chardev", f"stdio,id=console,signal=off,logfile={self.serial_log}",
+                "-serial", "chardev:console"] if console else
+              ["-serial", f"file:{self.serial_log}"]),
             "-nic", "none",
         ]
         self.started_at = time.monotonic()
-        self.process = subprocess.Popen(command, stdin=subprocess.DEVNULL,
-                                        stdout=open(self.dir / "qemu.log", "ab"),
-                                        stderr=subprocess.STDOUT)
+        log = open(self.dir / "qemu.log", "ab")
+        self.process = subprocess.Popen(command, stdin=None if console else subprocess.DEVNULL,
+                                        stdout=None if console else log, stderr=log)
         self.qmp = Qmp(self.dir / "qmp.sock")
 
     def is_on(self):
@@ -429,8 +433,8 @@ class Board:
 
     # --- power ------------------------------------------------------------
 
-    def start(self, fresh=True, display="none"):
-        self.power.on(fresh, display)
+    def start(self, fresh=True, display=None, console=False):
+        self.power.on(fresh, display, console)
         return self
 
     def wait_for_agent(self, timeout=300):
@@ -475,6 +479,19 @@ class Board:
     @property
     def agent(self):
         return self.shell.agent
+
+    @agent.setter
+    def agent(self, agent):
+        """The bench opens the agent in a thread of its own and hands it over."""
+        self.shell.agent = agent
+
+    @property
+    def process(self):
+        return self.power.process
+
+    @property
+    def disk(self):
+        return self.power.disk
 
     @property
     def qmp(self):

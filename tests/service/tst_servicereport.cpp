@@ -242,6 +242,21 @@ void tst_ServiceReport::savesAReportThatReadsBack()
         }
     }
     QCOMPARE(masked, codeKeys().size() + 1);
+
+    // The laptop's reader sees the same: every code masked, the plain value
+    // as the display showed it.
+    QProcess reader;
+    reader.start(QStringLiteral(BED_SIMULATOR), {QStringLiteral("--read-report"), folder});
+    QVERIFY(reader.waitForFinished(30000));
+    QCOMPARE(reader.exitCode(), 0);
+    const QString reading = QString::fromLocal8Bit(reader.readAllStandardOutput());
+    for (const QString &key : codeKeys())
+        QVERIFY2(reading.contains(QStringLiteral("variable %1 = masked").arg(key)),
+                 qPrintable(key));
+    QVERIFY(reading.contains(QLatin1String("new code service_ServiceCodeL1_value = masked")));
+    QVERIFY(reading.contains(QLatin1String("variable audio_volumeTanning_value = 17")));
+    QVERIFY(reading.contains(QLatin1String("  softwareVersion: 20210122")));
+
     for (const QString &name : {QStringLiteral("status.txt"), QStringLiteral("display.log")}) {
         QFile file(folder + QLatin1Char('/') + name);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -3,6 +3,7 @@
 
 #include "bedsimulator.h"
 #include "candumplog.h"
+#include "reportreader.h"
 #include "simconsole.h"
 
 #include <QCommandLineParser>
@@ -52,8 +53,38 @@ int main(int argc, char *argv[])
         QStringLiteral("With --replay: send every frame of the log."));
     const QCommandLineOption quiet(QStringLiteral("quiet"),
                                    QStringLiteral("Print no notes, only command output."));
-    parser.addOptions({plugin, interface, log, noLog, replay, replayAll, quiet});
+    const QCommandLineOption readReport(
+        QStringLiteral("read-report"),
+        QStringLiteral("Print a service report (its folder, or its bus.log) as the bed speaks: "
+                       "status.txt, then every message with its time and direction. Touches no "
+                       "bus."),
+        QStringLiteral("FOLDER"));
+    const QCommandLineOption everyFrame(
+        QStringLiteral("every-frame"),
+        QStringLiteral("With --read-report: a line for every frame, repeats included."));
+    const QCommandLineOption utc(QStringLiteral("utc"),
+                                 QStringLiteral("With --read-report: times in UTC, not local."));
+    parser.addOptions(
+        {plugin, interface, log, noLog, replay, replayAll, quiet, readReport, everyFrame, utc});
     parser.process(app);
+
+    if (parser.isSet(readReport)) {
+        ReportReader::Options options;
+        options.everyFrame = parser.isSet(everyFrame);
+        options.timeSpec = parser.isSet(utc) ? Qt::UTC : Qt::LocalTime;
+        QStringList lines;
+        QString error;
+        if (!ReportReader::read(parser.value(readReport), options, &lines, &error)) {
+            std::fprintf(stderr, "bed-simulator: cannot read the report: %s\n",
+                         error.toLocal8Bit().constData());
+            return 1;
+        }
+        for (const QString &line : qAsConst(lines)) {
+            std::fputs(line.toLocal8Bit().constData(), stdout);
+            std::fputc('\n', stdout);
+        }
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
 
     BedSimulator sim;
     if (!parser.isSet(quiet))
