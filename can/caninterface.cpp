@@ -9,6 +9,7 @@
 
 #include <QCanBus>
 #include <QCanBusFrame>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 
 #include <utility>
@@ -374,10 +375,13 @@ void CANinterface::canConnectionTimeoutSlot()
 
 void CANinterface::checkMessages()
 {
-    // Frames are handled in arrival order, at most receiveBatch in one call:
-    // a flood of frames must not hold the GUI thread, or the keep-alive,
-    // the time-out and the UI's own timers would wait for all of it. The
-    // rest follows in the next turn of the event loop; nothing is dropped.
+    // Frames are handled in arrival order, at most receiveBatch in one call
+    // and no more once receiveSlice has passed: a flood of frames must not
+    // hold the GUI thread, or the keep-alive, the time-out and the UI's own
+    // timers would wait for all of it. (What a frame costs depends on what
+    // the UI does with it, which on a slow or busy board may be many
+    // milliseconds, so the count alone does not bound the time.) The rest
+    // follows in the next turn of the event loop; nothing is dropped.
     // A device's burst is taken at once (reading frame by frame moves the
     // rest of the device's queue every time) and kept with a cursor, which
     // also serves a call made from within a receiver. A receiver may end the
@@ -387,6 +391,8 @@ void CANinterface::checkMessages()
     if (!device)
         return;
     int budget = receiveBatch;
+    QElapsedTimer spent;
+    spent.start();
     while (budget > 0) {
         if (m_receivedNext >= m_received.size()) {
             if (!device->framesAvailable())
@@ -401,6 +407,8 @@ void CANinterface::checkMessages()
         while (budget > 0 && m_receivedNext < burst.size()) {
             --budget;
             handleFrame(burst.at(m_receivedNext++));
+            if (spent.elapsed() >= receiveSlice)
+                budget = 0;
             if (m_canDevice != device)
                 return;
             if (m_received.constData() != burst.constData())

@@ -54,6 +54,9 @@ public:
     // Received frames handled in one turn of the event loop at most; more
     // wait for the next turn, after the timers that are due.
     static constexpr int receiveBatch = 64;
+    // ... and for this many milliseconds at most (the frame that crosses it
+    // is handled whole).
+    static constexpr int receiveSlice = 20;
 
     // Creates a bus device for a plug-in and interface; on failure returns
     // none and fills in the reason.

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 static const quint16 busPort = testCanPort();
@@ -53,6 +54,7 @@ private slots:
     void silentLinkProbesUntilFramesGetOut();
     void burstIsHandledInOrderInOneCall();
     void keepAliveGoesOutDuringFlood();
+    void slowReceiversDoNotHoldBackTheKeepAlive();
     void messagesOverTheBus_data();
     void messagesOverTheBus();
     void shortAndRemoteFramesAreIgnored_data();
@@ -453,6 +455,42 @@ void tst_CanLink::keepAliveGoesOutDuringFlood()
     QCOMPARE(link.statistics().received(LinkStatistics::Received::Malformed), quint64(frames / 4));
     QCOMPARE(link.statistics().received(LinkStatistics::Received::OtherIdentifier),
              quint64(frames / 4));
+}
+
+// What the UI does with a frame may take milliseconds (a busy or slow board):
+// a batch ends when its time is up, not only when its count is, so the
+// keep-alive goes out between a few such frames, not after a whole batch.
+void tst_CanLink::slowReceiversDoNotHoldBackTheKeepAlive()
+{
+    auto *device = new MemoryCanDevice;
+    CANinterface &link = m_fixture->link();
+    QVERIFY(link.attachDevice(device));
+
+    const int values = 4 * CANinterface::receiveBatch;
+    QVector<QCanBusFrame> flood;
+    for (int v = 0; v < values; ++v)
+        flood << controllerFrame(b({5, 1, 161, 0, 0, 0, quint8(v), 0}));
+
+    int handled = 0;
+    connect(&link, &CANinterface::canVariableValueMessage, this, [&] {
+        ++handled;
+        QTest::qSleep(CANinterface::receiveSlice / 2);
+    });
+    // How many values were handled between one keep-alive and the next.
+    QVector<int> handledAtKeepAlive;
+    device->onWrite = [&](const QCanBusFrame &frame) {
+        if (isKeepAlive(frame))
+            handledAtKeepAlive << handled;
+    };
+
+    device->receive(flood);
+    QTRY_VERIFY_WITH_TIMEOUT(handled == values, 60000);
+    int most = 0;
+    for (int i = 1; i < handledAtKeepAlive.size(); ++i)
+        most = std::max(most, handledAtKeepAlive.at(i) - handledAtKeepAlive.at(i - 1));
+    QVERIFY2(handledAtKeepAlive.size() >= 2, "no keep-alive while the values were handled");
+    QVERIFY2(most < CANinterface::receiveBatch,
+             qPrintable(QStringLiteral("%1 values between two keep-alives").arg(most)));
 }
 
 // Received messages and the signals they give, over the virtualcan bus.

@@ -96,8 +96,8 @@ QVector<int> tst_SettingsPage::requestedIndices(const char *menuKey, int shownBe
     const char page = char(ui->key(menuKey));
     for (const QCanBusFrame &frame : ui->drain()) {
         const QByteArray p = frame.payload();
-        if (p.size() == 8 && p.at(0) == menuId && p.at(1) == page && p.at(2) != shownBefore
-            && !indices.contains(p.at(2)))
+        if (p.size() == 8 && p.at(0) == menuId && p.at(1) == page && p.at(2) != shownBefore &&
+            !indices.contains(p.at(2)))
             indices.append(p.at(2));
     }
     return indices;
