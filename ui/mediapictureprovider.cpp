@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLoggingCategory>
-#include <QUrl>
+#include <QTextCodec>
 
 Q_LOGGING_CATEGORY(lcMediaPicture, "display.ui.picture")
 
@@ -16,7 +16,12 @@ MediaPictureProvider::MediaPictureProvider(std::function<QString()> folder)
 
 QString MediaPictureProvider::fileNameOf(const QString &id)
 {
-    return QUrl::fromPercentEncoding(id.toUtf8());
+    // Decoded as UTF-8 that keeps a leading U+FEFF: QUrl::fromPercentEncoding
+    // takes it for a byte order mark and drops it, which named another file
+    // (found by fuzz_playlist).
+    const QByteArray bytes = QByteArray::fromPercentEncoding(id.toUtf8());
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return QTextCodec::codecForMib(106)->toUnicode(bytes.constData(), bytes.size(), &state);
 }
 
 QImage MediaPictureProvider::read(QIODevice *device, QString *error)

@@ -123,6 +123,8 @@ void tst_MediaPictureProvider::keepsToTheFolder_data()
     QTest::addColumn<bool>("shown");
     QTest::newRow("plain name") << "image://media/sea.png" << true;
     QTest::newRow("address syntax in the name") << "image://media/a%20%23%3F%2541.png" << true;
+    // Not the byte order mark of a text: a name of its own.
+    QTest::newRow("name starting with U+FEFF") << "image://media/%EF%BB%BFsea.png" << false;
     QTest::newRow("up and out") << "image://media/..%2Foutside.png" << false;
     QTest::newRow("the folder itself") << "image://media/." << false;
     QTest::newRow("a link to a picture off the folder") << "image://media/link.png" << false;
