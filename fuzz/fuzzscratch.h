@@ -66,8 +66,8 @@ inline QString folder(const char *purpose)
     const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable()
                              ? QStringLiteral("/dev/shm")
                              : QDir::tempPath();
-    auto *dir = new QTemporaryDir(base + QStringLiteral("/display-fuzz-") +
-                                  QLatin1String(purpose) + QStringLiteral("-XXXXXX"));
+    auto *dir = new QTemporaryDir(base + QStringLiteral("/display-fuzz-") + QLatin1String(purpose) +
+                                  QStringLiteral("-XXXXXX"));
     if (!dir->isValid()) {
         std::fprintf(stderr, "no scratch folder below %s\n", qPrintable(base));
         std::abort();

@@ -28,10 +28,10 @@ void checkMessage(QtMsgType type, const QMessageLogContext &context, const QStri
     if (context.category && qstrncmp(context.category, "display.storage", 15) == 0) {
         for (const QChar c : message) {
             if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-                FuzzScratch::fail(QStringLiteral("control character %1 in the log line: %2")
-                                      .arg(int(c.unicode()))
-                                      .arg(QString::fromLatin1(
-                                          message.toUtf8().toPercentEncoding(" :-,\""))));
+                FuzzScratch::fail(
+                    QStringLiteral("control character %1 in the log line: %2")
+                        .arg(int(c.unicode()))
+                        .arg(QString::fromLatin1(message.toUtf8().toPercentEncoding(" :-,\""))));
         }
         return; // checked, not shown: at fuzzing speed it is noise
     }
@@ -188,7 +188,8 @@ void feed(const uint8_t *data, size_t size)
         const QModelIndex index = model.index(row);
         const QString name = model.data(index, UsbStorageMediaListModel::FileNameRole).toString();
         if (model.data(index, UsbStorageMediaListModel::FilePathRole).toString() != folder + name)
-            FuzzScratch::fail(QStringLiteral("the path of %1 is not in the media folder").arg(name));
+            FuzzScratch::fail(
+                QStringLiteral("the path of %1 is not in the media folder").arg(name));
         names << name;
     }
     names << handed;

@@ -113,8 +113,8 @@ void feed(const uint8_t *data, size_t size)
     Environment &env = environment();
     const Kind companion = companionKind(data[0]);
     const Kind media = mediaKind(data[0]);
-    const qint64 mediaSize = qint64(data[1]) | qint64(data[2]) << 8 | qint64(data[3]) << 16 |
-                             qint64(data[4]) << 24;
+    const qint64 mediaSize =
+        qint64(data[1]) | qint64(data[2]) << 8 | qint64(data[3]) << 16 | qint64(data[4]) << 24;
     const QByteArray rest(reinterpret_cast<const char *>(data + 5), int(size - 5));
     const int nul = rest.indexOf('\0');
     const QString name = QString::fromUtf8(nul < 0 ? rest : rest.left(nul));
@@ -128,7 +128,8 @@ void feed(const uint8_t *data, size_t size)
     (void)MediaTag::parseTagLine(content);
     if (const auto written = MediaTag::tagForSize(mediaSize)) {
         if (MediaTag::parseTagLine(QByteArray::number(*written) + '\n') != *written)
-            FuzzScratch::fail(QStringLiteral("the tag of size %1 does not read back").arg(mediaSize));
+            FuzzScratch::fail(
+                QStringLiteral("the tag of size %1 does not read back").arg(mediaSize));
     }
 
     // The check over files: only for names a folder can hold.
@@ -156,7 +157,8 @@ void feed(const uint8_t *data, size_t size)
     QFile tagFile(env.folder + QLatin1Char('/') + companionName);
     tagFile.open(QIODevice::ReadOnly | QIODevice::Text);
     if (MediaTag::parseTagLine(tagFile.readLine(4096)) != MediaTag::expectedTag(actualSize))
-        FuzzScratch::fail(QStringLiteral("vouched for %1 with a tag that does not match").arg(name));
+        FuzzScratch::fail(
+            QStringLiteral("vouched for %1 with a tag that does not match").arg(name));
 }
 
 } // namespace MediaTagFeeder

@@ -70,7 +70,8 @@ struct Environment
         defines->insert(QStringLiteral("sdcard_media_path"), card);
         engine->rootContext()->setContextProperty(QStringLiteral("definesData"), defines.get());
         QQmlComponent component(engine.get());
-        component.setData(harness, QUrl::fromLocalFile(QStringLiteral(DISPLAY_QML_DIR "/fuzz.qml")));
+        component.setData(harness,
+                          QUrl::fromLocalFile(QStringLiteral(DISPLAY_QML_DIR "/fuzz.qml")));
         root.reset(component.create());
         if (!root)
             FuzzScratch::fail(QStringLiteral("harness: ") + component.errorString());
@@ -80,10 +81,11 @@ struct Environment
     QVariant call(QObject *object, const char *function, const QVariant &argument = QVariant())
     {
         QVariant result;
-        const bool ok = argument.isValid()
-                            ? QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result),
-                                                        Q_ARG(QVariant, argument))
-                            : QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result));
+        const bool ok =
+            argument.isValid()
+                ? QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result),
+                                            Q_ARG(QVariant, argument))
+                : QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result));
         if (!ok)
             FuzzScratch::fail(QStringLiteral("cannot call %1").arg(QLatin1String(function)));
         if (!warnings.isEmpty())
@@ -146,8 +148,8 @@ void checkAddresses(Environment &env, const QString &name)
             file = url.toLocalFile();
         }
         if (file != env.card + name)
-            FuzzScratch::fail(QStringLiteral("the entry %1 is played from %2")
-                                  .arg(name, url.toString()));
+            FuzzScratch::fail(
+                QStringLiteral("the entry %1 is played from %2").arg(name, url.toString()));
     }
 }
 
@@ -171,7 +173,8 @@ void feed(const uint8_t *data, size_t size)
             FuzzScratch::fail(QStringLiteral("an entry of type %1").arg(entry.typeName()));
         const QString name = entry.toString();
         if (!directlyInFolder(name))
-            FuzzScratch::fail(QStringLiteral("the entry %1 is no file of the media folder").arg(name));
+            FuzzScratch::fail(
+                QStringLiteral("the entry %1 is no file of the media folder").arg(name));
         checkAddresses(env, name);
     }
     const int picTime = loaded.picTime.toInt();
