@@ -8,6 +8,7 @@
 #include "fileio.h"
 #include "heaprelease.h"
 #include "logring.h"
+#include "mediapictureprovider.h"
 #include "objectcountlog.h"
 #include "rebootguard.h"
 #include "registryoverrides.h"
@@ -146,6 +147,12 @@ DisplayRuntime::DisplayRuntime(const Options &options)
     m_sysCommand = std::make_unique<SystemCommand>(system);
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    // The screensaver's pictures (image://media/...), from the media folder
+    // the registry names at the time.
+    m_engine->addImageProvider(
+        QStringLiteral("media"), new MediaPictureProvider([defines = m_defines.get()] {
+            return defines->data(QStringLiteral("sdcard_media_path")).toString();
+        }));
     QQmlContext *context = m_engine->rootContext();
     context->setContextProperty(QStringLiteral("trans"), m_trans.get());
     context->setContextProperty(QStringLiteral("CAN_interface"), m_canInterface.get());

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "stores"
+import "helpers"
 
 // The screensaver page: plays the start playlist in a loop while the bed
 // waits, or the end playlist once after a tanning, and hands back to the
@@ -32,10 +33,6 @@ ScreensaverFormular {
     function restartTimeout() {
         screensaverTimeout.interval = fullTimeout()
         screensaverTimeout.restart()
-    }
-
-    function mediaUrl(name) {
-        return "file://" + definesData.sdcard_media_path + name
     }
 
     function leaveScreensaver() {
@@ -76,11 +73,11 @@ ScreensaverFormular {
             var name = list.get(videoCounter).filename
             if (name.indexOf(".mp4") !== -1) {
                 keepVideoFrame = true
-                video.source = mediaUrl(name)
+                video.source = MediaFiles.videoUrl(definesData.sdcard_media_path, name)
                 video.play()
             } else if (name.indexOf(".jpg") !== -1 || name.indexOf(".png") !== -1
                        || name.indexOf(".jpeg") !== -1) {
-                picture.source = mediaUrl(name)
+                picture.source = MediaFiles.pictureUrl(name)
                 picture.visible = true
                 keepVideoFrame = false
                 imageTimer.interval = list.picTime * 1000

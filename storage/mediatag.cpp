@@ -1,5 +1,7 @@
 #include "mediatag.h"
 
+#include "mediafile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -36,17 +38,22 @@ qint32 parseTagLine(const QByteArray &firstLine)
 
 bool companionVouchesFor(const QString &folder, const QString &mediaFileName)
 {
+    const QString companionName = companionFileName(mediaFileName);
+    if (!MediaFile::isPlainName(mediaFileName) || !MediaFile::isPlainName(companionName))
+        return false;
     const QDir dir(folder);
-    const QString companionPath = dir.filePath(companionFileName(mediaFileName));
-    if (!QFile::exists(companionPath))
-        return false;
 
-    QFile media(dir.filePath(mediaFileName));
-    if (!media.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Both must be regular files of the folder itself: a link could vouch
+    // with a file from anywhere, and a FIFO would stop the listing until
+    // something writes to it.
+    QFile media;
+    if (!MediaFile::openRegular(media, dir.filePath(mediaFileName)))
         return false;
-    QFile companion(companionPath);
-    if (!companion.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile companion;
+    if (!MediaFile::openRegular(companion, dir.filePath(companionName)))
         return false;
+    // Line ends as a text file has them, "\r\n" too.
+    companion.setTextModeEnabled(true);
 
     // A tag is a short number; a longer first line is never a valid tag, so
     // a stray huge file is not read in whole.

@@ -1,5 +1,6 @@
 #include "mediauploadjob.h"
 
+#include "mediafile.h"
 #include "storagelogging.h"
 
 #include <QDir>
@@ -125,9 +126,10 @@ QStringList MediaUploadJob::run() const
         QString error;
         if (commit(*oldest.file, &error)) {
             committedAny = true;
-            qCDebug(lcStorage).noquote() << "upload: copied" << oldest.name;
+            qCDebug(lcStorage) << "upload: copied" << oldest.name;
         } else {
-            qCWarning(lcStorage).noquote() << "upload: not copied:" << oldest.name << "-" << error;
+            qCWarning(lcStorage) << "upload: not copied:" << oldest.name << "-"
+                                 << qPrintable(error);
             failed << oldest.name;
         }
     };
@@ -135,6 +137,13 @@ QStringList MediaUploadJob::run() const
     const QDir source(m_sourceFolder);
     const QDir target(m_targetFolder);
     for (const QString &name : m_fileNames) {
+        // A name is one file of each folder: "../x" or "a/b" would reach
+        // beyond them.
+        if (!MediaFile::isPlainName(name)) {
+            qCWarning(lcStorage) << "upload: not copied:" << name << "- not a file name";
+            failed << name;
+            continue;
+        }
         if (!target.exists() && !QDir().mkpath(m_targetFolder)) {
             qCWarning(lcStorage) << "upload: cannot create" << m_targetFolder;
             failed << name;
@@ -145,7 +154,7 @@ QStringList MediaUploadJob::run() const
         std::unique_ptr<QSaveFile> file =
             copyToTemporary(source.filePath(name), target.filePath(name), &size, &error);
         if (!file) {
-            qCWarning(lcStorage).noquote() << "upload: not copied:" << name << "-" << error;
+            qCWarning(lcStorage) << "upload: not copied:" << name << "-" << qPrintable(error);
             failed << name;
             continue;
         }
@@ -167,9 +176,14 @@ std::unique_ptr<QSaveFile> MediaUploadJob::copyToTemporary(const QString &source
                                                            const QString &target, qint64 *size,
                                                            QString *errorString)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        *errorString = in.errorString();
+    // Only a regular file of the stick itself: a link there may lead to any
+    // file of the board (or to /dev/zero), a FIFO would never end.
+    QFile in;
+    if (!MediaFile::openRegular(in, source, errorString))
+        return nullptr;
+    // The card's own entry of that name is replaced, never followed.
+    if (QFileInfo(target).isSymLink()) {
+        *errorString = QStringLiteral("the card holds a symbolic link of that name");
         return nullptr;
     }
     auto out = std::make_unique<QSaveFile>(target);

@@ -7,6 +7,7 @@
 #include "storagelogging.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStorageInfo>
 #include <QtConcurrent>
 
@@ -89,14 +90,33 @@ QHash<int, QByteArray> UsbStorageMediaListModel::roleNames() const
     };
 }
 
+namespace {
+
+// The folder lies within the stick: a stick can hold a symbolic link in
+// place of its media folder that leads anywhere on the board.
+bool onStick(const QString &folder, const QString &stick)
+{
+    const QString root = QFileInfo(stick).canonicalFilePath();
+    const QString resolved = QFileInfo(folder).canonicalFilePath();
+    if (root.isEmpty() || resolved.isEmpty())
+        return false;
+    return resolved.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+}
+
+} // namespace
+
 void UsbStorageMediaListModel::findAndShowFilesInPath(const QString &path)
 {
     m_mediaFolderPath = path + Stick::mediaFolder;
+    if (!onStick(m_mediaFolderPath, path))
+        return;
 
+    // Symbolic links are left out: they are no files of the stick, and the
+    // upload would refuse them.
     const QDir folder(m_mediaFolderPath);
-    const QStringList names =
-        folder.entryList(Stick::mediaNameFilters, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
-                         QDir::Name | QDir::IgnoreCase);
+    const QStringList names = folder.entryList(
+        Stick::mediaNameFilters, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+        QDir::Name | QDir::IgnoreCase);
     if (names.isEmpty())
         return;
 

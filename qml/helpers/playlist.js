@@ -1,4 +1,5 @@
 .pragma library
+.import "mediafiles.js" as MediaFiles
 
 // Reading and writing of the two screensaver playlists. A playlist file is one
 // JSON array on one line: an object {"filename": …} per entry, in playlist
@@ -10,9 +11,11 @@ var initialPicTime = 5
 var minPicTime = 1
 var maxPicTime = 99
 
+// An entry names a file directly in the media folder; any other name (a
+// hand-edited or foreign file's) would have the screensaver reach beyond it.
 function isEntry(element) {
     return element !== null && typeof element === "object" && !Array.isArray(element)
-            && typeof element.filename === "string"
+            && MediaFiles.isPlainName(element.filename)
 }
 
 function isPicTime(value) {
@@ -22,7 +25,7 @@ function isPicTime(value) {
 
 // Parses the text of a playlist file. Returns null when the text is not a JSON
 // array; otherwise { entries, onSetting, picTime }. Elements that are not
-// entries are skipped, and a missing or ill-typed setting or picture time
+// entries (also those whose name is no file of the media folder) are skipped, and a missing or ill-typed setting or picture time
 // keeps its initial value, so a hand-edited or truncated file still yields
 // every entry it names.
 function parse(text) {

@@ -145,6 +145,17 @@ void tst_Playlist::load_data()
         << QByteArray(
                R"([{"filename":"a.jpg"},{"name":"b.jpg"},{"filename":3},null,"c.jpg",{"filename":"d.png","x":1},false,9])")
         << QStringList {"a.jpg", "d.png"} << false << 9 << false;
+    // Only names of files directly in the media folder: the screensaver puts
+    // the folder in front of each. A name with "#", "%" or a newline is one.
+    QTest::newRow("names leaving the folder")
+        << QByteArray(R"([{"filename":"../../etc/x.png"},{"filename":"/etc/y.jpg"},)"
+                      R"({"filename":".."},{"filename":""},{"filename":"sub/z.mp4"},)"
+                      R"({"filename":"%2e%2e%2fetc.png"},{"filename":"a#b\nc.jpg"},true,5])")
+        << QStringList {"%2e%2e%2fetc.png", "a#b\nc.jpg"} << true << 5 << false;
+    QTest::newRow("names that are no text")
+        << QByteArray(R"([{"filename":"\u0000.jpg"},{"filename":"\ud800.png"},)"
+                      R"({"filename":"ok.png"},true,5])")
+        << QStringList {"ok.png"} << true << 5 << false;
 }
 
 // A damaged start playlist costs only the start playlist: the end playlist

@@ -51,6 +51,7 @@ private slots:
     void emptyPlaylistText();
     void videoEndsInItsLastFrame();
     void unplayableVideoShowsError();
+    void hostilePlaylistShowsWhatItCan();
     void demoModeSwitchesLocally();
 
 private:
@@ -373,6 +374,44 @@ void tst_Screensaver::unplayableVideoShowsError()
     QVERIFY(ui->sendMenu(ui->key("screensaverMenu")));
     QTRY_VERIFY_WITH_TIMEOUT(ui->isShown(QStringLiteral("screensaverVideoError")), 5000);
     QVERIFY(!ui->read("screensaverVideoError", "text").toString().isEmpty());
+}
+
+// What a stick can bring onto the card: a picture whose header claims
+// 30000 x 30000 pixels, a corrupt picture, a cut video, and a picture whose
+// name is address syntax. The screensaver gets past all of it to the
+// picture it can show, decoding nothing it cannot afford.
+void tst_Screensaver::hostilePlaylistShowsWhatItCan()
+{
+    const QString tricky = QStringLiteral("a #?%41 b.png");
+    writePicture(tricky);
+    // A whole PNG: header, a few rows' worth of data, end.
+    const QByteArray bomb = QByteArray::fromHex(
+        "89504e470d0a1a0a0000000d4948445200007530000075300802000000e9456fed0000000c4944"
+        "4154789c6360a00c000000400001b7347cef0000000049454e44ae426082");
+    QVERIFY(sdcard->write(QStringLiteral("bomb.png"), bomb));
+    QVERIFY(sdcard->write(QStringLiteral("broken.jpg"),
+                          QByteArray::fromHex("ffd8ffe000104a464946") + QByteArray(4096, '\x5a')));
+    QVERIFY(writeVideo(QStringLiteral("cut.mp4")));
+    QFile cut(sdcard->filePath(QStringLiteral("cut.mp4")));
+    QVERIFY(cut.resize(cut.size() * 2 / 5));
+    writePlaylist("beforePlaylist.txt",
+                  R"([{"filename":"bomb.png"},{"filename":"broken.jpg"},{"filename":"cut.mp4"},)"
+                  R"({"filename":"../dune.png"},{"filename":"a #?%41 b.png"},true,1])");
+    QVERIFY(startDisplay());
+    QCOMPARE(ui->window("beforePlaylistModel").value<QObject *>()->property("count").toInt(), 4);
+
+    QVERIFY(ui->sendMenu(ui->key("screensaverMenu")));
+    QObject *picture = ui->item(QStringLiteral("screensaverPicture"));
+    QVERIFY(picture);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        picture->property("visible").toBool() &&
+            picture->property("status").toInt() == 1 /* Image.Ready */ &&
+            picture->property("source").toUrl().toString().contains(QLatin1String("%2541")),
+        30000);
+    QCOMPARE(picture->property("implicitWidth").toInt(), 900);
+    QVERIFY(!ui->log()
+                 .filter(QStringLiteral("\"bomb.png\" not shown: a picture of 30000 x 30000"))
+                 .isEmpty());
 }
 
 void tst_Screensaver::demoModeSwitchesLocally()

@@ -5,17 +5,22 @@
 #include "storagetestmain.h"
 #include "usbstoragemedialistmodel.h"
 
+#include "logcapture.h"
+
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 using Roles = UsbStorageMediaListModel::Roles;
 
 // The media list of a stick and the upload to the SD card. Listings run on
 // plain folders; uploads need an SD card that is a mount point of its own, a
-// tmpfs in the test's private mount namespace.
+// tmpfs in the test's private mount namespace. A stick's file content
+// "<folder>" makes a folder, "<fifo>" a FIFO and "<link:path>" a symbolic
+// link to path.
 class tst_UsbStorageMediaListModel : public QObject
 {
     Q_OBJECT
@@ -37,6 +42,10 @@ private slots:
     void failedCopyKeepsOldFile_data();
     void failedCopyKeepsOldFile();
     void uploadKeepsItsSelectionWhenListChanges();
+    void leavesOutWhatIsNotOfTheStick_data();
+    void leavesOutWhatIsNotOfTheStick();
+    void uploadKeepsToItsTwoFolders();
+    void logsEachNameOnOneLine();
 
 private:
     QString makeStick(const QString &name, const QMap<QString, QByteArray> &files);
@@ -89,6 +98,17 @@ QString tst_UsbStorageMediaListModel::makeStick(const QString &name,
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
         if (it.value() == "<folder>") {
             media.mkpath(it.key());
+            continue;
+        }
+        if (it.value() == "<fifo>") {
+            if (::mkfifo(QFile::encodeName(media.filePath(it.key())).constData(), 0600) != 0)
+                return {};
+            continue;
+        }
+        if (it.value().startsWith("<link:")) {
+            const QByteArray target = it.value().mid(6).chopped(1);
+            if (!QFile::link(QString::fromUtf8(target), media.filePath(it.key())))
+                return {};
             continue;
         }
         QFile file(media.filePath(it.key()));
@@ -166,6 +186,13 @@ void tst_UsbStorageMediaListModel::listsByFilterAndTag_data()
     QTest::newRow("unreadable companion (a folder)")
         << QStringList {"qvdb12.mp4", "beach.jpg"} << QByteArray("<folder>")
         << QStringList {"beach.jpg"};
+    // A FIFO would hold the listing until something writes to it; a link
+    // vouches with a file from off the stick.
+    QTest::newRow("companion is a FIFO") << QStringList {"qvdb12.mp4", "beach.jpg"}
+                                         << QByteArray("<fifo>") << QStringList {"beach.jpg"};
+    QTest::newRow("companion is a link to a right tag off the stick")
+        << QStringList {"qvdb12.mp4", "beach.jpg"} << QByteArray("<link:<tag off the stick>>")
+        << QStringList {"beach.jpg"};
     QTest::newRow("number too large for 32 bits")
         << QStringList {"qvdb12.mp4", "beach.jpg"} << QByteArray("4294967296")
         << QStringList {"beach.jpg"};
@@ -182,9 +209,17 @@ void tst_UsbStorageMediaListModel::listsByFilterAndTag()
     QMap<QString, QByteArray> files;
     for (const QString &name : mediaFiles)
         files.insert(name, content(name == QLatin1String("qvdb12.jpg") ? 99 : 1234));
+    if (companion == "<link:<tag off the stick>>") {
+        const QString tagFile = m_work->filePath(QStringLiteral("tag"));
+        QFile file(tagFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::number(MediaTag::expectedTag(1234)) + '\n');
+        companion = "<link:" + tagFile.toUtf8() + '>';
+    }
     if (!companion.isEmpty())
         files.insert(QStringLiteral("qvdb12.update"), companion);
     const QString stick = makeStick(QStringLiteral("stick"), files);
+    QVERIFY(!stick.isEmpty());
 
     UsbStorageMediaListModel model;
     QSignalSpy shown(&model, &UsbStorageMediaListModel::dataToShow);
@@ -387,7 +422,7 @@ void tst_UsbStorageMediaListModel::failedCopyKeepsOldFile()
         model.get(), &UsbStorageMediaListModel::downloadFinished, this, [&] { ++finished; },
         Qt::QueuedConnection);
     QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("upload: not copied: big.mp4")));
+                         QRegularExpression(QStringLiteral("upload: not copied: \"big.mp4\"")));
 
     model->requestFileUpload();
     QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 10000);
@@ -424,6 +459,120 @@ void tst_UsbStorageMediaListModel::uploadKeepsItsSelectionWhenListChanges()
 
     QCOMPARE(readFile(card + QStringLiteral("/a.jpg")), content(2 * 1024 * 1024, 'a'));
     QVERIFY(!QFileInfo::exists(card + QStringLiteral("/z.jpg")));
+}
+
+void tst_UsbStorageMediaListModel::leavesOutWhatIsNotOfTheStick_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("link to a file of the board") << "link" << QStringList {"own.jpg"};
+    QTest::newRow("link to a FIFO") << "link to fifo" << QStringList {"own.jpg"};
+    QTest::newRow("media folder is a link off the stick") << "folder link" << QStringList();
+}
+
+void tst_UsbStorageMediaListModel::leavesOutWhatIsNotOfTheStick()
+{
+    QFETCH(QString, what);
+    QFETCH(QStringList, expected);
+    const QString board = m_work->filePath(QStringLiteral("board"));
+    QVERIFY(QDir().mkpath(board));
+    QFile shadow(board + QStringLiteral("/shadow.jpg"));
+    QVERIFY(shadow.open(QIODevice::WriteOnly));
+    shadow.write("the board's own");
+    shadow.close();
+    QVERIFY(::mkfifo(QFile::encodeName(board + QStringLiteral("/pipe")).constData(), 0600) == 0);
+
+    QMap<QString, QByteArray> files {{"own.jpg", content(10)}};
+    if (what == QLatin1String("link"))
+        files.insert(QStringLiteral("secret.jpg"), "<link:" + board.toUtf8() + "/shadow.jpg>");
+    else if (what == QLatin1String("link to fifo"))
+        files.insert(QStringLiteral("pipe.mp4"), "<link:" + board.toUtf8() + "/pipe>");
+    const QString stick = makeStick(QStringLiteral("stick"), files);
+    QVERIFY(!stick.isEmpty());
+    if (what == QLatin1String("folder link")) {
+        const QString media = stick + QStringLiteral("/brevanto/media");
+        QVERIFY(QDir(media).removeRecursively());
+        QVERIFY(QFile::link(board, media));
+    }
+
+    UsbStorageMediaListModel model;
+    QSignalSpy shown(&model, &UsbStorageMediaListModel::dataToShow);
+    model.findAndShowFilesInPath(stick);
+    QCOMPARE(listed(model), expected);
+    QCOMPARE(shown.count(), expected.isEmpty() ? 0 : 1);
+}
+
+// The job as the list hands it names, and as it might: names that lead out
+// of a folder, links (on the stick or the card) and FIFOs are not copied,
+// and nothing outside the two folders is read or written. (The card's mount check is the model's, so
+// plain folders do here.)
+void tst_UsbStorageMediaListModel::uploadKeepsToItsTwoFolders()
+{
+    // The card as deep as the stick's media folder: "../../../x" would
+    // reach the same file from both.
+    const QString card = m_work->filePath(QStringLiteral("sd/x/card"));
+    QVERIFY(QDir().mkpath(card));
+    const QString board = m_work->filePath(QStringLiteral("board.jpg"));
+    QFile boardFile(board);
+    QVERIFY(boardFile.open(QIODevice::WriteOnly));
+    boardFile.write("the board's own");
+    boardFile.close();
+    const QString stick =
+        makeStick(QStringLiteral("stick"), {{"a.jpg", content(10, 'a')},
+                                            {"b.jpg", content(10, 'b')},
+                                            {"link.jpg", "<link:" + board.toUtf8() + '>'},
+                                            {"pipe.mp4", "<fifo>"}});
+    QVERIFY(!stick.isEmpty());
+    // A link on the card is not written through either.
+    QVERIFY(QFile::link(board, card + QStringLiteral("/b.jpg")));
+    const QStringList hostile = {"b.jpg",
+                                 "../../../board.jpg",
+                                 "../../../stick/brevanto/media/a.jpg",
+                                 "./a.jpg",
+                                 "..",
+                                 "",
+                                 "link.jpg",
+                                 "pipe.mp4"};
+    for (int i = 0; i < hostile.size(); ++i)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("upload: not copied")));
+    const QFileInfo boardBefore(board);
+
+    const QStringList failed =
+        MediaUploadJob(stick + QStringLiteral("/brevanto/media/"), QStringList {"a.jpg"} + hostile,
+                       card + QLatin1Char('/'))
+            .run();
+
+    QCOMPARE(failed, hostile);
+    QCOMPARE(
+        QDir(card).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        (QStringList {"a.jpg", "b.jpg"}));
+    QCOMPARE(readFile(card + QStringLiteral("/a.jpg")), content(10, 'a'));
+    QVERIFY(QFileInfo(card + QStringLiteral("/b.jpg")).isSymLink());
+    // The board's file is the one it was, not a copy of itself.
+    QCOMPARE(readFile(board), QByteArray("the board's own"));
+    QCOMPARE(QFileInfo(board).lastModified(), boardBefore.lastModified());
+    QCOMPARE(QDir(m_work->path()).entryList(QDir::Files), QStringList {"board.jpg"});
+}
+
+void tst_UsbStorageMediaListModel::logsEachNameOnOneLine()
+{
+    const QString card = m_work->filePath(QStringLiteral("card"));
+    QVERIFY(QDir().mkpath(card));
+    const QString forged = QStringLiteral("x\nupload: finished, 9 copied, 0 not copied.jpg");
+    const QString stick = makeStick(QStringLiteral("stick"), {{forged, content(10)}});
+    QVERIFY(!stick.isEmpty());
+    LogCapture log("display.storage");
+
+    MediaUploadJob(stick + QStringLiteral("/brevanto/media/"), {forged, forged + QLatin1Char('x')},
+                   card + QLatin1Char('/'))
+        .run();
+
+    QCOMPARE(log.lines().size(), 2);
+    for (const QString &line : log.lines()) {
+        QVERIFY2(!line.contains(QLatin1Char('\n')), qPrintable(line));
+        QVERIFY2(line.contains(QLatin1String("x\\nupload: finished")), qPrintable(line));
+    }
 }
 
 STORAGE_TEST_MAIN(tst_UsbStorageMediaListModel)
