@@ -64,13 +64,17 @@ BUS_LIMIT = 3800
 
 def flood_frames(with_operation_messages):
     """What a busy, partly broken bus carries: frames for other nodes, short
-    frames, frames for the display with a wrong checksum and, while the
-    operation page is wanted, the controller's own operation messages."""
+    frames and frames for the display with a wrong checksum fill it; among
+    them, while the operation page is wanted, the controller's own operation
+    messages at four a second (the controller sends them at its own pace,
+    whatever else the bus carries)."""
     valid = operation_message()
     bad_checksum = valid[:7] + bytes([(valid[7] + 1) & 0xFF])
-    frames = [(0x123, bytes(range(8))), (TO_DISPLAY, b"\x05\x01"), (0x7FF, b""),
-              (TO_DISPLAY, bad_checksum), (0x010, b"\xff" * 8)]
-    return frames + [(TO_DISPLAY, valid)] * with_operation_messages
+    rest = [(0x123, bytes(range(8))), (TO_DISPLAY, b"\x05\x01"), (0x7FF, b""),
+            (TO_DISPLAY, bad_checksum), (0x010, b"\xff" * 8)]
+    if not with_operation_messages:
+        return rest
+    return rest * (BUS_LIMIT // 4 // len(rest)) + [(TO_DISPLAY, valid)]
 
 
 def keep_alive_gaps(frames):
