@@ -86,7 +86,7 @@ def keep_alive_gaps(frames):
 
 @pytest.mark.xfail(strict=True, reason=(
     "open: with the bus at its limit a menu message goes unanswered for more than 10 s "
-    "on the virtual board, while the keep-alive holds its pace"))
+    "on the virtual board"))
 def test_a_bus_at_its_limit_holds_back_neither_keep_alive_nor_answers(controller, figures):
     # The operation page under a full bus, its own messages among the rest.
     flood = controller.flood(flood_frames(True), BUS_LIMIT, 8)
