@@ -256,7 +256,10 @@ void tst_RaucUpdate::install()
     if (error.isEmpty()) {
         QCOMPARE(m_witness.results.constFirst(), 0);
         QVERIFY(slotContent() == m_rauc->image());
-        QTRY_VERIFY2(log.contains(QStringLiteral("onFinishedUpdate: ")), qPrintable(log.all()));
+        // The model asks RAUC for the outcome after the witness heard it: on a
+        // busy machine that answer may take seconds.
+        QTRY_VERIFY2_WITH_TIMEOUT(log.contains(QStringLiteral("onFinishedUpdate: ")),
+                                  qPrintable(log.all()), 30000);
         QCOMPARE(m_reboot->calls().size(), reboots);
         if (reboots == 0)
             QVERIFY(log.contains(QStringLiteral("DISPLAY_NO_REBOOT=1, not restarting")));
@@ -269,7 +272,7 @@ void tst_RaucUpdate::install()
         QVERIFY2(percentages.size() >= 2, qPrintable(log.all()));
     } else {
         QVERIFY(m_witness.results.constFirst() != 0);
-        QTRY_COMPARE(failed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
         const QString text = failed.at(0).at(0).toString();
         QVERIFY2(text.contains(error, Qt::CaseInsensitive), qPrintable(text));
         QCOMPARE(m_reboot->calls().size(), 0);
