@@ -14,6 +14,8 @@
 #include <QMap>
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace {
 
 // The board's RAUC slots; only the names are consulted.
@@ -234,6 +236,7 @@ void UsbStorageUpdateModel::onSlotStatusReply(const QDBusMessage &status)
 void UsbStorageUpdateModel::onInstallReply(const QDBusMessage &reply)
 {
     qCDebug(lcStorage) << "rauc 'Install' call done, got reply type: " << reply.type();
+    const std::optional<int> completed = std::exchange(m_completedEarly, std::nullopt);
     if (reply.type() != QDBusMessage::ReplyMessage) {
         qCDebug(lcStorage) << "error invoking 'Install' method: " << reply.errorMessage();
         fail(reply.errorName() == DBusNames::noReply ? timeoutText() : reply.errorMessage());
@@ -243,6 +246,8 @@ void UsbStorageUpdateModel::onInstallReply(const QDBusMessage &reply)
     qCDebug(lcStorage) << "rauc call 'Install' successful";
     m_attempt = Attempt::Installing;
     emit updateStarted();
+    if (completed)
+        onFinishedUpdate(*completed);
 }
 
 void UsbStorageUpdateModel::onFinishedUpdate(int returnCode)
@@ -250,6 +255,13 @@ void UsbStorageUpdateModel::onFinishedUpdate(int returnCode)
     qCDebug(lcStorage) << "onFinishedUpdate"
                        << " called!!!!"
                        << "result" << returnCode;
+    // RAUC's answer to Install and its "Completed" are separate messages, and
+    // an installation that fails at once may finish before that answer is
+    // handled here: kept until the answer says the installation was ours.
+    if (m_attempt == Attempt::AskingInstall) {
+        m_completedEarly = returnCode;
+        return;
+    }
     // Another client's installation is not ours to restart for.
     if (m_attempt != Attempt::Installing) {
         qCDebug(lcStorage) << "onFinishedUpdate: no installation of ours is running, ignored";

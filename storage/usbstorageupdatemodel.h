@@ -99,5 +99,7 @@ private:
     QString m_stickPath;
     QString m_bundleFileName;
     Attempt m_attempt = Attempt::None;
+    // "Completed" heard while Install was still unanswered.
+    std::optional<int> m_completedEarly;
     bool m_subscribed = false;
 };

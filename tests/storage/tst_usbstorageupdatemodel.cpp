@@ -35,6 +35,7 @@ private slots:
     void beginUpdate_data();
     void beginUpdate();
     void stickPulledBeforeUpdate();
+    void completedBeforeInstallAnswered();
     void unansweredCall_data();
     void unansweredCall();
 
@@ -249,6 +250,24 @@ void tst_UsbStorageUpdateModel::beginUpdate()
     }
     QVERIFY2(log.contains(logged), qPrintable(log.all()));
     QCOMPARE(failedSpy.count(), 0);
+}
+
+// RAUC refuses a bundle at once: its "Completed" reaches the display before
+// the answer to Install. The failure is the display's to report all the same.
+void tst_UsbStorageUpdateModel::completedBeforeInstallAnswered()
+{
+    m_rauc->setSlots({{"rootfs.0", "inactive"}, {"rootfs.1", "booted"}});
+    m_rauc->setCompletedBeforeReply(1);
+    const auto reset = qScopeGuard([this] { m_rauc->setCompletedBeforeReply(-1); });
+    QString stick;
+    auto model = offeringModel(&stick);
+    QSignalSpy startedSpy(model.get(), &UsbStorageUpdateModel::updateStarted);
+    QSignalSpy failedSpy(model.get(), &UsbStorageUpdateModel::updateFailed);
+
+    model->beginUpdate();
+
+    QTRY_COMPARE(failedSpy.count(), 1);
+    QCOMPARE(startedSpy.count(), 1);
 }
 
 // The stick went while the prompt was shown: "Update" reports that there is

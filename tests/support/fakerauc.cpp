@@ -37,6 +37,12 @@ void FakeRauc::setInstallRefused(bool refused)
     m_installRefused = refused;
 }
 
+void FakeRauc::setCompletedBeforeReply(int result)
+{
+    QMutexLocker lock(&m_mutex);
+    m_completedBeforeReply = result;
+}
+
 void FakeRauc::setUnanswered(const QString &member)
 {
     QMutexLocker lock(&m_mutex);
@@ -100,6 +106,12 @@ bool FakeRauc::handleMessage(const QDBusMessage &message, const QDBusConnection 
         m_installCalls << message.arguments().value(0).toString();
         if (m_unanswered == Rauc::install)
             return true;
+        if (m_completedBeforeReply >= 0) {
+            QDBusMessage signal =
+                QDBusMessage::createSignal(Rauc::path, Rauc::installerInterface, Rauc::completed);
+            signal << m_completedBeforeReply;
+            connection.send(signal);
+        }
         connection.send(
             m_installRefused
                 ? message.createErrorReply(

@@ -27,6 +27,9 @@ public:
     void setSlots(const QList<QPair<QString, QString>> &slotStates);
     void setSlotStatusReply(SlotStatusReply reply);
     void setInstallRefused(bool refused);
+    // Install is answered only after "Completed" with this result went out,
+    // as RAUC may do with a bundle it refuses at once (-1: reply first).
+    void setCompletedBeforeReply(int result);
     // Calls of this member are counted but never answered.
     void setUnanswered(const QString &member);
 
@@ -43,6 +46,7 @@ private:
     RaucSlotStatusList m_slots;
     SlotStatusReply m_slotStatusReply = SlotStatusReply::Slots;
     bool m_installRefused = false;
+    int m_completedBeforeReply = -1;
     QString m_unanswered;
     QStringList m_installCalls;
     int m_slotStatusCalls = 0;
