@@ -18,6 +18,16 @@
 // window whose two pages each show a full-screen picture of the display's
 // size (the service pages' background), what drawing such a page costs
 // whatever else a page holds. The goal is taken against the second.
+//
+//   xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench_pageswitch --instructions [switches]
+//
+// The same switches counted in instructions, which do not swing with the
+// machine's load: the program runs itself under Valgrind's callgrind, which
+// is zeroed when a switch starts (for the display, when the link has
+// decoded the menu message; for the baselines, when the page is changed)
+// and dumps its counts at the swap of the frame that shows the new page.
+// The figure is the median over the switches, every thread of the process;
+// the dumps stay in build/bench/instructions for callgrind_annotate.
 
 #include "uiharness.h"
 
@@ -30,6 +40,23 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BENCH_HAVE_CALLGRIND 1
+#else
+#define CALLGRIND_ZERO_STATS                                                                       \
+    do {                                                                                           \
+    } while (0)
+#define CALLGRIND_DUMP_STATS_AT(pos)                                                               \
+    do {                                                                                           \
+    } while (0)
+#define RUNNING_ON_VALGRIND 0
+#endif
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -39,7 +66,8 @@ namespace {
 
 constexpr quint16 port = 40250;
 constexpr int defaultSwitches = 300;
-constexpr int frameTimeoutMs = 2000;
+// Longer under callgrind, which runs some fifty times slower.
+int frameTimeoutMs = 2000;
 // Switches per block; the baseline and the display take turns block by block.
 constexpr int blockSize = 20;
 constexpr double ratioGoal = 1.2;
@@ -69,7 +97,9 @@ class FrameClock : public QObject
     Q_OBJECT
 
 public:
-    explicit FrameClock(QQuickWindow *window)
+    // counting: the callgrind label of this window's switches, or null.
+    explicit FrameClock(QQuickWindow *window, const char *counting = nullptr)
+        : m_counting(counting)
     {
         m_clock.start();
         connect(
@@ -84,8 +114,11 @@ public:
         connect(
             window, &QQuickWindow::frameSwapped, this,
             [this] {
-                if (m_synced.exchange(false))
+                if (m_synced.exchange(false)) {
                     m_swappedAt.store(m_clock.nsecsElapsed());
+                    if (m_counting)
+                        CALLGRIND_DUMP_STATS_AT(m_counting);
+                }
             },
             Qt::DirectConnection);
     }
@@ -109,7 +142,18 @@ public:
 
 public slots:
     // The link has decoded a menu message (its first signal for it).
-    void received() { m_receivedAt = m_clock.nsecsElapsed(); }
+    void received()
+    {
+        m_receivedAt = m_clock.nsecsElapsed();
+        if (m_counting)
+            CALLGRIND_ZERO_STATS;
+    }
+    // The baseline's switch starts (its own change, no bus before it).
+    void started()
+    {
+        if (m_counting)
+            CALLGRIND_ZERO_STATS;
+    }
     // Every handler of the menu message has run (connected last).
     void handled() { m_handledAt = m_clock.nsecsElapsed(); }
     // The new page has been set visible (GUI thread).
@@ -120,6 +164,7 @@ public slots:
     }
 
 private:
+    const char *m_counting;
     QElapsedTimer m_clock;
     std::atomic<bool> m_changed {false};
     std::atomic<bool> m_synced {false};
@@ -138,8 +183,9 @@ class Baseline
 public:
     // Two full-screen pages: flat rectangles, or the display's background
     // picture (from its resources, linked into this program).
-    explicit Baseline(bool pictures)
+    explicit Baseline(bool pictures, bool counting = false)
         : m_pictures(pictures)
+        , m_counting(counting)
     { }
 
     bool start()
@@ -154,13 +200,14 @@ public:
                           QUrl());
         m_root.reset(component.create());
         m_window = qobject_cast<QQuickWindow *>(m_root.get());
-        if (!m_window || !QTest::qWaitForWindowExposed(m_window))
+        if (!m_window || !QTest::qWaitForWindowExposed(m_window, frameTimeoutMs * 3))
             return false;
         m_pages = m_window->contentItem()->childItems();
         if (m_pages.size() != 2)
             return false;
         m_pages.at(1)->setVisible(false);
-        m_clock = std::make_unique<FrameClock>(m_window);
+        m_clock = std::make_unique<FrameClock>(
+            m_window, m_counting ? (m_pictures ? "picture" : "flat") : nullptr);
         QTest::qWait(100);
         return true;
     }
@@ -169,6 +216,7 @@ public:
     {
         for (int i = 0; i < switches; ++i) {
             m_clock->reset();
+            m_clock->started();
             m_pages.at(m_shown)->setVisible(false);
             m_shown = 1 - m_shown;
             m_pages.at(m_shown)->setVisible(true);
@@ -183,6 +231,7 @@ public:
 
 private:
     bool m_pictures;
+    bool m_counting;
     QQmlEngine m_engine;
     std::unique_ptr<QObject> m_root;
     QQuickWindow *m_window = nullptr;
@@ -202,12 +251,15 @@ struct DisplayFigures
 class Display
 {
 public:
-    Display()
+    explicit Display(bool counting = false)
         : m_ui(port)
+        , m_counting(counting)
     { }
 
     bool start()
     {
+        if (m_counting)
+            m_ui.setStartPatience(40);
         if (!m_ui.start())
             return false;
         m_names = {"pinMenu",     "mainMenu", "languageMenu", "audioMenu",
@@ -221,7 +273,7 @@ public:
         }
         QTest::qWait(200);
 
-        m_clock = std::make_unique<FrameClock>(m_ui.window());
+        m_clock = std::make_unique<FrameClock>(m_ui.window(), m_counting ? "display" : nullptr);
         // tanningEndSignal comes right before canMenuMessage for every menu
         // message; the window sets currentPage in the step that shows the page.
         QObject::connect(m_ui.backend("CAN_interface"), SIGNAL(tanningEndSignal(bool)),
@@ -265,6 +317,7 @@ public:
 
 private:
     UiHarness m_ui;
+    bool m_counting;
     QVector<const char *> m_names;
     QVector<int> m_pages;
     int m_next = 0;
@@ -276,16 +329,81 @@ void print(const char *what, const QVector<double> &ms)
     std::printf("  %-46s median %6.2f ms   p90 %6.2f ms\n", what, median(ms), percentile90(ms));
 }
 
+// The parent of --instructions: runs this program under callgrind and reads
+// the dumps its switches left, one per switch, named by the window.
+int countInstructions(int switches)
+{
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/instructions");
+    QDir().mkpath(dir);
+    const QString out = dir + QStringLiteral("/callgrind.pageswitch");
+    for (const QString &old : QDir(dir).entryList({QStringLiteral("callgrind.pageswitch*")}))
+        QFile::remove(dir + QLatin1Char('/') + old);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QStringLiteral("valgrind"),
+                {QStringLiteral("--tool=callgrind"), QStringLiteral("--callgrind-out-file=") + out,
+                 QStringLiteral("--log-file=") + out + QStringLiteral(".log"),
+                 QCoreApplication::applicationFilePath(), QStringLiteral("--instructions"),
+                 QString::number(switches)});
+    if (!child.waitForFinished(60 * 60 * 1000) || child.exitCode() != 0) {
+        std::fprintf(stderr, "bench_pageswitch: the run under callgrind failed (%s.log)\n",
+                     qPrintable(out));
+        return 1;
+    }
+    QMap<QString, QVector<double>> counts;
+    for (int n = 1;; ++n) {
+        QFile dump(out + QLatin1Char('.') + QString::number(n));
+        if (!dump.open(QIODevice::ReadOnly))
+            break;
+        QString label;
+        double total = -1;
+        while (!dump.atEnd()) {
+            const QByteArray line = dump.readLine().trimmed();
+            if (line.startsWith("desc: Trigger:"))
+                label = QString::fromLatin1(line.mid(line.lastIndexOf(':') + 1).trimmed());
+            else if (line.startsWith("summary:") || line.startsWith("totals:"))
+                total = line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble();
+        }
+        if (total >= 0)
+            counts[label] << total / 1e6;
+    }
+    const double flat = median(counts.value(QStringLiteral("flat")));
+    const double picture = median(counts.value(QStringLiteral("picture")));
+    const double display = median(counts.value(QStringLiteral("display")));
+    if (flat <= 0 || picture <= 0 || display <= 0) {
+        std::fprintf(stderr, "bench_pageswitch: no counts in %s\n", qPrintable(dir));
+        return 1;
+    }
+    std::printf("page switch in instructions (callgrind, every thread), median of %d switches\n",
+                int(counts.value(QStringLiteral("display")).size()));
+    std::printf("  display: message received -> frame   %8.2f M\n", display);
+    std::printf("  baseline, flat pages: switch -> frame %8.2f M   display %.2f x\n", flat,
+                display / flat);
+    std::printf("  baseline, pictures: switch -> frame   %8.2f M   display %.2f x (goal %.1f x)\n",
+                picture, display / picture, ratioGoal);
+    std::printf("  one dump per switch in %s\n", qPrintable(dir));
+    return display / picture <= ratioGoal ? 0 : 2;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    const bool instructions = argc > 1 && qstrcmp(argv[1], "--instructions") == 0;
+    if (instructions && !RUNNING_ON_VALGRIND) {
+        QCoreApplication app(argc, argv);
+        return countInstructions(argc > 2 ? std::max(1, atoi(argv[2])) : 14);
+    }
     QGuiApplication app(argc, argv);
-    const int switches = argc > 1 ? std::max(1, atoi(argv[1])) : defaultSwitches;
+    const int switches = instructions ? (argc > 2 ? std::max(1, atoi(argv[2])) : 14)
+                         : argc > 1   ? std::max(1, atoi(argv[1]))
+                                      : defaultSwitches;
 
-    Baseline baseline(false);
-    Baseline pictureBaseline(true);
-    Display display;
+    if (instructions)
+        frameTimeoutMs = 120000;
+    Baseline baseline(false, instructions);
+    Baseline pictureBaseline(true, instructions);
+    Display display(instructions);
     if (!baseline.start() || !pictureBaseline.start() || !display.start()) {
         std::fprintf(stderr, "bench_pageswitch: no window\n");
         return 1;
@@ -321,6 +439,8 @@ int main(int argc, char *argv[])
     std::printf("  display's part against the flat baseline: %.2f x\n", flatRatio);
     std::printf("  goal: display's part at most %.1f x the picture baseline: %.2f x -> %s\n",
                 ratioGoal, ratio, ratio <= ratioGoal ? "met" : "NOT met");
+    if (instructions)
+        return 0;
     return ratio <= ratioGoal ? 0 : 2;
 }
 

@@ -21,12 +21,24 @@
 // so rendering, timers and the bus plug-in's own reading cost drop out.
 // BENCH_DISPLAY=path runs another build of the display (e.g. the one before a
 // change) for a comparison in the same conditions.
+//
+//   xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench_process --instructions [frames]
+//
+// The same two children under Valgrind's callgrind, counted in instructions
+// (every thread), which do not swing with the machine's load: the counts are
+// zeroed (callgrind_control) before a flood of frames (default 10,000, at
+// 1,000 a second, the most a child under callgrind keeps up with) and dumped
+// once both have taken every frame and gone quiet; then zeroed again for a
+// quiet window as long. The figure is (flood - quiet) of the display against
+// (flood - quiet) of the bare reader; the dumps stay in
+// build/bench/instructions for callgrind_annotate.
 
 #include "defines.h"
 
 #include <QCanBus>
 #include <QCanBusDevice>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -361,6 +373,162 @@ int measure(int rounds, int seconds, double rate)
     return 0;
 }
 
+// Runs callgrind_control with the given option on a child; true when it
+// answered.
+bool callgrindControl(qint64 pid, const QStringList &options)
+{
+    QProcess control;
+    control.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    control.start(QStringLiteral("callgrind_control"),
+                  options + QStringList {QString::number(pid)});
+    if (!control.waitForFinished(120000))
+        return false;
+    control.readAllStandardOutput();
+    return control.exitCode() == 0;
+}
+
+// Instructions (millions) of the newest dump with the given trigger among
+// the files out.N.
+double dumpedInstructions(const QString &out, const QString &trigger)
+{
+    double found = -1;
+    for (int n = 1; n < 100; ++n) {
+        QFile dump(out + QLatin1Char('.') + QString::number(n));
+        if (!dump.open(QIODevice::ReadOnly))
+            continue;
+        bool matches = false;
+        double total = -1;
+        while (!dump.atEnd()) {
+            const QByteArray line = dump.readLine().trimmed();
+            if (line.startsWith("desc: Trigger:"))
+                matches = line.endsWith(trigger.toLatin1());
+            else if (line.startsWith("summary:") || line.startsWith("totals:"))
+                total = line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble();
+        }
+        if (matches && total >= 0)
+            found = total / 1e6;
+    }
+    return found;
+}
+
+int countInstructions(int frames)
+{
+    const double rate = 1000;
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/instructions");
+    QDir().mkpath(dir);
+    Defines registry;
+    QVector<quint32> ids;
+    for (const char *key :
+         {"audio_volumeTanning_value", "audio_volumeStandby_value", "dateTime_time_hour",
+          "stundenzaehler_total_value", "uv_EERadjustCh1_value", "aroma_mode_value"})
+        ids.append(registry.value(QString::fromLatin1(key)));
+
+    Controller controller;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY_CAN_PLUGIN"), QStringLiteral("virtualcan"));
+    env.insert(QStringLiteral("DISPLAY_CAN_INTERFACE"), busAddress());
+    env.insert(QStringLiteral("DISPLAY_NO_REBOOT"), QStringLiteral("1"));
+    env.insert(QStringLiteral("DISPLAY_REGISTRY"), QStringLiteral("screensaverEnable=0"));
+    const QString displayOut = dir + QStringLiteral("/callgrind.frames.display");
+    const QString readerOut = dir + QStringLiteral("/callgrind.frames.reader");
+    for (const QString &out : {displayOut, readerOut}) {
+        for (int n = 0; n < 100; ++n)
+            QFile::remove(n ? out + QLatin1Char('.') + QString::number(n) : out);
+    }
+    const auto underCallgrind = [](const QString &out, const QString &program,
+                                   const QStringList &args) {
+        return QStringList {QStringLiteral("--tool=callgrind"),
+                            QStringLiteral("--callgrind-out-file=") + out,
+                            QStringLiteral("--log-file=") + out + QStringLiteral(".log"), program} +
+               args;
+    };
+
+    QProcess reader;
+    reader.setProcessEnvironment(env);
+    reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    ReaderCount readerCount(reader);
+    reader.start(QStringLiteral("valgrind"),
+                 underCallgrind(readerOut, QCoreApplication::applicationFilePath(),
+                                {QStringLiteral("--reader")}));
+    QProcess display;
+    display.setProcessEnvironment(env);
+    display.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    display.start(
+        QStringLiteral("valgrind"),
+        underCallgrind(displayOut,
+                       qEnvironmentVariable("BENCH_DISPLAY", QStringLiteral(DISPLAY_PROGRAM)), {}));
+    if (!waitUntil([&] { return controller.heard > 0 && readerCount.count >= 0; }, 600000)) {
+        std::fprintf(stderr, "the display or the reader did not come up under callgrind\n");
+        return 2;
+    }
+    runFor(30000); // first frame, the pages made after it
+    const qint64 displayPid = display.processId();
+    const qint64 readerPid = reader.processId();
+    std::printf("%d frames at %.0f/s under callgrind; load %s\n", frames, rate,
+                qPrintable(loadAverage()));
+    std::fflush(stdout);
+
+    // Until the child has taken what it was sent: its CPU time stands still.
+    const auto settle = [&] {
+        for (int i = 0; i < 240; ++i) {
+            const double d = processCpuSeconds(displayPid);
+            const double r = processCpuSeconds(readerPid);
+            runFor(500);
+            if (processCpuSeconds(displayPid) - d < 0.05 && processCpuSeconds(readerPid) - r < 0.05)
+                break;
+        }
+    };
+    settle();
+    const qint64 before = readerCount.count;
+    QElapsedTimer window;
+    window.start();
+    if (!callgrindControl(displayPid, {QStringLiteral("--zero")}) ||
+        !callgrindControl(readerPid, {QStringLiteral("--zero")})) {
+        std::fprintf(stderr, "callgrind_control did not answer\n");
+        return 2;
+    }
+    controller.flood(frames, rate, [&ids](int n) {
+        return valueMessage(ids.at(n % ids.size()), quint32(n / ids.size() % 3));
+    });
+    waitUntil([&] { return !controller.flooding; }, 3600000);
+    waitUntil([&] { return readerCount.count - before >= frames; }, 600000);
+    settle();
+    callgrindControl(displayPid, {QStringLiteral("--dump=flood")});
+    callgrindControl(readerPid, {QStringLiteral("--dump=flood")});
+    const qint64 windowMs = window.elapsed();
+    callgrindControl(displayPid, {QStringLiteral("--zero")});
+    callgrindControl(readerPid, {QStringLiteral("--zero")});
+    runFor(int(windowMs));
+    callgrindControl(displayPid, {QStringLiteral("--dump=quiet")});
+    callgrindControl(readerPid, {QStringLiteral("--dump=quiet")});
+    const qint64 delivered = readerCount.count - before;
+
+    display.terminate();
+    reader.terminate();
+    display.waitForFinished(60000);
+    reader.waitForFinished(60000);
+
+    const double displayFlood = dumpedInstructions(displayOut, QStringLiteral("flood"));
+    const double displayQuiet = dumpedInstructions(displayOut, QStringLiteral("quiet"));
+    const double readerFlood = dumpedInstructions(readerOut, QStringLiteral("flood"));
+    const double readerQuiet = dumpedInstructions(readerOut, QStringLiteral("quiet"));
+    if (displayFlood < 0 || displayQuiet < 0 || readerFlood < 0 || readerQuiet < 0) {
+        std::fprintf(stderr, "no dumps in %s\n", qPrintable(dir));
+        return 2;
+    }
+    const double displayFrames = displayFlood - displayQuiet;
+    const double readerFrames = readerFlood - readerQuiet;
+    std::printf("millions of instructions   flood   quiet   the frames\n");
+    std::printf("  display              %8.1f %7.1f %8.1f (%.0f per frame)\n", displayFlood,
+                displayQuiet, displayFrames, displayFrames * 1e6 / frames);
+    std::printf("  bare reader          %8.1f %7.1f %8.1f (%.0f per frame)\n", readerFlood,
+                readerQuiet, readerFrames, readerFrames * 1e6 / frames);
+    std::printf("display against the bare reader: %.2f x; %lld frames counted by the reader, "
+                "windows of %.1f s\n",
+                displayFrames / readerFrames, delivered, windowMs / 1000.0);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -372,6 +540,8 @@ int main(int argc, char *argv[])
     }
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("--instructions"))
+        return countInstructions(std::max(1, args.value(2, QStringLiteral("10000")).toInt()));
     const int rounds = args.value(1, QStringLiteral("5")).toInt();
     const int seconds = args.value(2, QStringLiteral("10")).toInt();
     const double rate = args.value(3, QString::number(busLimit)).toDouble();

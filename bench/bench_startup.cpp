@@ -16,10 +16,21 @@
 // its own (port 40530) and without the mixer call. Goals: the display's time
 // to first frame at most 1.5 times the minimal window's, its resident memory
 // at most 1.3 times.
+//
+//   xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench_startup --instructions [DIR]
+//
+// The same three children, each once under Valgrind's callgrind: the number
+// of instructions every thread of the child runs from exec to its first
+// frame, and from there until every page exists. Unlike the times these do
+// not swing with the machine's load. The child asks callgrind for a dump at
+// each of the two points; the dumps stay in DIR (default
+// build/bench/instructions) for callgrind_annotate --inclusive=yes, which
+// shows where the instructions go. Goal: at most 2 times the minimal window.
 
 #include "displayruntime.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -27,6 +38,15 @@
 #include <QQuickWindow>
 #include <QTextStream>
 #include <QTimer>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+// Without Valgrind's headers the child runs, but dumps nothing.
+#define CALLGRIND_DUMP_STATS_AT(pos)                                                               \
+    do {                                                                                           \
+    } while (0)
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -43,6 +63,15 @@ constexpr int settleMs = 1000;
 // Goals, as ratios to the minimal window.
 constexpr double timeGoal = 1.5;
 constexpr double memoryGoal = 1.3;
+constexpr double instructionGoal = 2.0;
+
+// Set in a child run under callgrind: dump the counts at the first frame and
+// once every page exists, then quit without waiting for the memory figure.
+bool countingInstructions()
+{
+    static const bool counting = qEnvironmentVariableIsSet("BENCH_INSTRUCTIONS");
+    return counting;
+}
 
 const char minimalWindow[] = R"(
 import QtQuick 2.15
@@ -121,6 +150,11 @@ void reportMemoryOnce(QQuickWindow *window)
         return;
     }
     reportStep("pages");
+    if (countingInstructions()) {
+        CALLGRIND_DUMP_STATS_AT("pages");
+        QCoreApplication::quit();
+        return;
+    }
     QTimer::singleShot(settleMs, [] {
         std::printf("rss %ld\n", residentKb());
         std::fflush(stdout);
@@ -142,6 +176,8 @@ void reportFirstFrame(QQuickWindow *window)
                 return;
             const double swappedAt = monotonicMs();
             const double cpuMs = processCpuMs();
+            if (countingInstructions())
+                CALLGRIND_DUMP_STATS_AT("frame");
             QMetaObject::invokeMethod(
                 window,
                 [window, swappedAt, cpuMs] {
@@ -265,6 +301,137 @@ struct Series
     }
 };
 
+// Instructions of one child under callgrind, in millions: from exec to its
+// first frame, and from exec until every page exists.
+struct Count
+{
+    double toFrame = -1, toPages = -1;
+};
+
+// The events line of a callgrind dump: with the default event set its
+// first figure is the instructions executed.
+double dumpedInstructions(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (line.startsWith("summary:") || line.startsWith("totals:"))
+            return line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble() / 1e6;
+    }
+    return -1;
+}
+
+Count countInstructions(const QString &mode, const QString &dir)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY_CAN_PLUGIN"), QStringLiteral("virtualcan"));
+    env.insert(QStringLiteral("DISPLAY_CAN_INTERFACE"),
+               QStringLiteral("tcp://127.0.0.1:40530/can0"));
+    env.insert(QStringLiteral("DISPLAY_NO_REBOOT"), QStringLiteral("1"));
+    env.insert(QStringLiteral("BENCH_INSTRUCTIONS"), QStringLiteral("1"));
+    env.insert(QStringLiteral("BENCH_STARTED_AT"), QString::number(monotonicMs(), 'f', 3));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // callgrind writes the dump at the first frame to OUT.1, the one once
+    // every page exists to OUT.2, and what is left at exit to OUT.
+    const QString out = dir + QStringLiteral("/callgrind.") + mode;
+    for (const char *suffix : {"", ".1", ".2", ".3"})
+        QFile::remove(out + QLatin1String(suffix));
+    // Mesa keeps the shaders llvmpipe compiled (some 100 million
+    // instructions each) and Qt its compiled documents and shader programs
+    // in disk caches, keyed by the processor Valgrind shows. A run before
+    // the counted one, under Valgrind too, fills them, so every child is
+    // counted with them warm, as the bed starts every time after its first:
+    // which child ran first no longer decides who pays. BENCH_COLD=1 turns
+    // the caches off instead.
+    if (qEnvironmentVariableIsSet("BENCH_COLD")) {
+        env.insert(QStringLiteral("MESA_SHADER_CACHE_DISABLE"), QStringLiteral("true"));
+        env.insert(QStringLiteral("QT_DISABLE_SHADER_DISK_CACHE"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QML_DISABLE_DISK_CACHE"), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+    } else {
+        child.start(QStringLiteral("valgrind"),
+                    {QStringLiteral("--tool=none"), QStringLiteral("--log-file=/dev/null"),
+                     QCoreApplication::applicationFilePath(), QStringLiteral("--child"), mode});
+        if (!child.waitForFinished(30 * 60 * 1000)) {
+            child.kill();
+            child.waitForFinished();
+            return Count();
+        }
+    }
+    child.start(QStringLiteral("valgrind"),
+                {QStringLiteral("--tool=callgrind"), QStringLiteral("--callgrind-out-file=") + out,
+                 QStringLiteral("--log-file=") + out + QStringLiteral(".log"),
+                 QCoreApplication::applicationFilePath(), QStringLiteral("--child"), mode});
+    Count count;
+    if (!child.waitForFinished(30 * 60 * 1000)) {
+        child.kill();
+        child.waitForFinished();
+        return count;
+    }
+    const double frame = dumpedInstructions(out + QStringLiteral(".1"));
+    const double pages = dumpedInstructions(out + QStringLiteral(".2"));
+    if (frame >= 0 && pages >= 0) {
+        count.toFrame = frame;
+        count.toPages = frame + pages;
+    }
+    return count;
+}
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+int instructions(const QString &dir)
+{
+    QTextStream out(stdout);
+    if (!QDir().mkpath(dir)) {
+        out << "cannot make " << dir << "\n";
+        return 2;
+    }
+    out << "instructions under callgrind, every thread of each child; load " << loadAverage()
+        << "\n";
+    out.flush();
+    const Count m = countInstructions(QStringLiteral("minimal"), dir);
+    const Count p = countInstructions(QStringLiteral("picture"), dir);
+    const Count d = countInstructions(QStringLiteral("display"), dir);
+    if (m.toFrame <= 0 || p.toFrame <= 0 || d.toFrame <= 0) {
+        out << "a child gave no count (see " << dir << "/callgrind.*.log)\n";
+        return 2;
+    }
+    out << "millions of instructions  minimal  picture  display  display/minimal  "
+           "display/picture\n";
+    const std::pair<const char *, double Count::*> rows[] = {
+        {"to the first frame    ", &Count::toFrame},
+        {"to every page made    ", &Count::toPages},
+    };
+    bool met = true;
+    for (const auto &row : rows) {
+        const double ratio = d.*row.second / m.*row.second;
+        met = met && ratio <= instructionGoal;
+        out << QStringLiteral("  %1 %2  %3  %4  %5x  %6x\n")
+                   .arg(QLatin1String(row.first))
+                   .arg(m.*row.second, 7, 'f', 0)
+                   .arg(p.*row.second, 7, 'f', 0)
+                   .arg(d.*row.second, 7, 'f', 0)
+                   .arg(ratio, 14, 'f', 2)
+                   .arg(d.*row.second / p.*row.second, 14, 'f', 2);
+    }
+    out << QStringLiteral("goal: at most %1x the minimal window: %2\n")
+               .arg(instructionGoal)
+               .arg(met ? QStringLiteral("met") : QStringLiteral("missed"));
+    out << "where they go: callgrind_annotate --inclusive=yes " << dir
+        << "/callgrind.display.1 (to the first frame), .2 (from it to every page made)\n";
+    return met ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -277,6 +444,11 @@ int main(int argc, char *argv[])
     }
 
     QCoreApplication app(argc, argv);
+    if (argc >= 2 && qstrcmp(argv[1], "--instructions") == 0) {
+        return instructions(argc >= 3 ? QString::fromLocal8Bit(argv[2])
+                                      : QCoreApplication::applicationDirPath() +
+                                            QStringLiteral("/instructions"));
+    }
     const int rounds = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : defaultRounds;
     QTextStream out(stdout);
 

@@ -114,7 +114,8 @@ bool UiHarness::start(const QString &registrySwitches, Pages pages)
         qWarning("UiHarness: peer does not connect: %s", qPrintable(m_peer->errorString()));
         return false;
     }
-    if (!QTest::qWaitFor([&] { return m_peer->state() == QCanBusDevice::ConnectedState; }, 3000)) {
+    if (!QTest::qWaitFor([&] { return m_peer->state() == QCanBusDevice::ConnectedState; },
+                         3000 * m_patience)) {
         qWarning("UiHarness: peer not connected on port %u", m_port);
         return false;
     }
@@ -138,20 +139,20 @@ bool UiHarness::start(const QString &registrySwitches, Pages pages)
     m_window = qobject_cast<QQuickWindow *>(m_runtime->engine().rootObjects().constFirst());
     if (m_window && pages == Pages::OnDemand)
         m_window->setProperty("makePagesInBackground", false);
-    if (!m_window || !QTest::qWaitForWindowExposed(m_window)) {
+    if (!m_window || !QTest::qWaitForWindowExposed(m_window, 5000 * m_patience)) {
         qWarning("UiHarness: the main window is not shown");
         return false;
     }
     QSignalSpy swapped(m_window, &QQuickWindow::frameSwapped);
     m_window->update();
-    if (!swapped.wait(3000)) {
+    if (!swapped.wait(3000 * m_patience)) {
         qWarning("UiHarness: no frame rendered");
         return false;
     }
 
     if (!m_demo) {
         // The first keep-alive proves the display's side of the bus is up.
-        if (!QTest::qWaitFor([&] { return !m_frames.isEmpty(); }, 3000)) {
+        if (!QTest::qWaitFor([&] { return !m_frames.isEmpty(); }, 3000 * m_patience)) {
             qWarning("UiHarness: the display sends nothing on port %u", m_port);
             return false;
         }
@@ -159,7 +160,8 @@ bool UiHarness::start(const QString &registrySwitches, Pages pages)
     // The pages the first frame does not show follow in the background;
     // most stories read them before they are ever shown.
     if (pages == Pages::Made &&
-        !QTest::qWaitFor([&] { return m_window->property("pagesMade").toBool(); }, 10000)) {
+        !QTest::qWaitFor([&] { return m_window->property("pagesMade").toBool(); },
+                         10000 * m_patience)) {
         qWarning("UiHarness: the pages were not all made");
         return false;
     }
@@ -280,7 +282,7 @@ bool UiHarness::waitForSignal(const char *signal, const std::function<void()> &s
     }
     QSignalSpy spy(link, signal);
     send();
-    if (!spy.wait(signalTimeoutMs)) {
+    if (!spy.wait(signalTimeoutMs * m_patience)) {
         qWarning("UiHarness: the display did not decode the message (%s)", signal + 1);
         return false;
     }

@@ -69,6 +69,9 @@ public:
     // Before start(): the SD card the upload copies to (a mount point of its
     // own, as on the bed); by default the bed's /sdcard.
     void setSdcard(const QString &mountPoint) { m_sdcard = mountPoint; }
+    // Its waits for the window, the bus, the pages and a decoded message are
+    // this many times longer (a bench that runs under Valgrind).
+    void setStartPatience(int factor) { m_patience = factor; }
 
     DisplayRuntime &runtime() const { return *m_runtime; }
     Defines &defines() const;
@@ -179,6 +182,7 @@ private:
     QVector<int> m_drainedCommanded; // the same for the frames drain() returned
     QStringList m_log;
     bool m_demo = false;
+    int m_patience = 1;
     QString m_sdcard;
     QtMessageHandler m_previousHandler = nullptr;
 };
