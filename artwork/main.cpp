@@ -5,6 +5,7 @@
 // lists cannot drift apart.
 
 #include "artworkcatalogue.h"
+#include "pngfile.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -90,7 +91,7 @@ int main(int argc, char *argv[])
         }
         const QString target = output.filePath(path);
         if (!QDir().mkpath(QFileInfo(target).absolutePath()) ||
-            !ArtworkCatalogue::render(*picture).save(target, "PNG")) {
+            !PngFile::write(ArtworkCatalogue::render(*picture), target)) {
             std::fprintf(stderr, "display_artwork: cannot write %s\n", qPrintable(target));
             ok = false;
         }

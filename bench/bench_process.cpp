@@ -452,16 +452,24 @@ int countInstructions(int frames)
                                 {QStringLiteral("--reader")}));
     QProcess display;
     display.setProcessEnvironment(env);
-    display.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Its log tells when every page is made: only then is it counted.
+    bool pagesMade = false;
+    QObject::connect(&display, &QProcess::readyReadStandardError, [&display, &pagesMade] {
+        const QByteArray log = display.readAllStandardError();
+        std::fwrite(log.constData(), 1, size_t(log.size()), stderr);
+        if (log.contains("every page made"))
+            pagesMade = true;
+    });
     display.start(
         QStringLiteral("valgrind"),
         underCallgrind(displayOut,
                        qEnvironmentVariable("BENCH_DISPLAY", QStringLiteral(DISPLAY_PROGRAM)), {}));
-    if (!waitUntil([&] { return controller.heard > 0 && readerCount.count >= 0; }, 600000)) {
+    if (!waitUntil([&] { return pagesMade && controller.heard > 0 && readerCount.count >= 0; },
+                   900000)) {
         std::fprintf(stderr, "the display or the reader did not come up under callgrind\n");
         return 2;
     }
-    runFor(30000); // first frame, the pages made after it
+    runFor(10000); // what follows the pages (glyphs, deferred deletes)
     const qint64 displayPid = display.processId();
     const qint64 readerPid = reader.processId();
     std::printf("%d frames at %.0f/s under callgrind; load %s\n", frames, rate,

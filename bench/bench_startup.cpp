@@ -151,8 +151,22 @@ void reportMemoryOnce(QQuickWindow *window)
     }
     reportStep("pages");
     if (countingInstructions()) {
-        CALLGRIND_DUMP_STATS_AT("pages");
-        QCoreApplication::quit();
+        // Counted up to the frame after the last page exists: what the new
+        // pages cost the scene graph (their nodes, glyphs, textures) comes
+        // in the frame after them, however many frames the machine's speed
+        // fitted in between.
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [] {
+                static std::atomic<bool> dumped {false};
+                if (dumped.exchange(true))
+                    return;
+                CALLGRIND_DUMP_STATS_AT("pages");
+                QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                          Qt::QueuedConnection);
+            },
+            Qt::DirectConnection);
+        window->update();
         return;
     }
     QTimer::singleShot(settleMs, [] {
