@@ -64,14 +64,15 @@ BUS_LIMIT = 3800
 
 def flood_frames(with_operation_messages):
     """What a busy, partly broken bus carries: frames for other nodes, short
-    frames and frames for the display with a wrong checksum fill it; among
-    them, while the operation page is wanted, the controller's own operation
-    messages at four a second (the controller sends them at its own pace,
-    whatever else the bus carries)."""
+    frames and a babbling copy of the operation message (another last byte,
+    which the display does not check: it is a whole operation message) fill
+    it; among them, while the operation page is wanted, the controller's own
+    operation messages at four a second (the controller sends them at its own
+    pace, whatever else the bus carries)."""
     valid = operation_message()
-    bad_checksum = valid[:7] + bytes([(valid[7] + 1) & 0xFF])
+    babbling = valid[:7] + bytes([(valid[7] + 1) & 0xFF])
     rest = [(0x123, bytes(range(8))), (TO_DISPLAY, b"\x05\x01"), (0x7FF, b""),
-            (TO_DISPLAY, bad_checksum), (0x010, b"\xff" * 8)]
+            (TO_DISPLAY, babbling), (0x010, b"\xff" * 8)]
     if not with_operation_messages:
         return rest
     return rest * (BUS_LIMIT // 4 // len(rest)) + [(TO_DISPLAY, valid)]
