@@ -20,6 +20,9 @@ from controller import OPERATION_KEEP_ALIVE, operation_message  # noqa: E402
 from strategy import DISPLAY, MARK_GOOD, BoardStrategy, booted_slot, is_ready, marked_good  # noqa: E402,F401
 
 OUT = Path(os.environ.get("BOARD_DIR", BOARD.parent / "build-board"))
+# The display's own user (the unit's User=); UDisks2 mounts the sticks the
+# display asks for under /media/<user>/.
+DISPLAY_USER = "brevanto-display"
 FAILURES = OUT / "failures"
 
 _figures = {}
