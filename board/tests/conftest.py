@@ -138,6 +138,13 @@ def controller(ready_board):
     return controller
 
 
+def give_to_display(board, *paths):
+    """Files a story put on the card as root become the display's, as the
+    board's next boot would make them (tmpfiles.d): the display replaces a
+    file only when it may write it."""
+    board.run("chown", f"{DISPLAY_USER}:{DISPLAY_USER}", *paths)
+
+
 def stick_mount_options(board, label):
     """The mount options of a stick UDisks2 mounted under /media, as the
     guest outside the display's service sees them; None when not mounted."""

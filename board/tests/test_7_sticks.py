@@ -15,7 +15,7 @@ from PIL import Image
 from controller import MAIN_MENU, VIDEO_MENU, menu_message
 from sticks import ext4_stick, fat_stick
 from virtboard import BoardError
-from conftest import DISPLAY, DISPLAY_USER, is_ready, stick_mount_options
+from conftest import DISPLAY, DISPLAY_USER, give_to_display, is_ready, stick_mount_options
 
 # Where things are on the 1280x800 screen.
 UPLOAD_SUB_PAGE = 5
@@ -215,6 +215,7 @@ def test_a_stick_pulled_mid_copy_leaves_no_partial_file(ready_board, controller,
     board = ready_board
     old = b"the video the card had before"
     board.run("sh", "-c", f"printf '%s' '{old.decode()}' > /sdcard/big.mp4")
+    give_to_display(board, "/sdcard/big.mp4")
     names_before = set(board.run("ls", "-A", "/sdcard").split())
     big = random_file(tmp_path / "big.mp4", 150 << 20)
     stick = fat_stick(tmp_path / "big.img", "BIG", {"brevanto/media/big.mp4": big})
