@@ -24,11 +24,18 @@ public:
     };
     struct Device
     {
-        Kind kind = Kind::Filesystem;
-        QString mountPoint;          // reported in MountPoints
-        bool alreadyMounted = false; // the first Mount answers AlreadyMounted
-        QString unmountRefusal;      // Unmount answers this error (a polkit refusal)
-        QString readOnlyRefusal;     // a Mount with "ro" answers this error
+        Device(Kind kind = Kind::Filesystem, const QString &mountPoint = QString(),
+               bool alreadyMounted = false)
+            : kind(kind)
+            , mountPoint(mountPoint)
+            , alreadyMounted(alreadyMounted)
+        { }
+
+        Kind kind;
+        QString mountPoint;      // reported in MountPoints
+        bool alreadyMounted;     // the first Mount answers AlreadyMounted
+        QString unmountRefusal;  // Unmount answers this error (a polkit refusal)
+        QString readOnlyRefusal; // a Mount with "ro" answers this error
     };
 
     explicit FakeUDisks2(const QString &busAddress);
