@@ -46,8 +46,8 @@ public:
         // DISPLAY_OBJECT_COUNT_INTERVAL in ms; 0: no object-count log.
         int objectCountInterval = 0;
         // Restarts of the board, switched off for both by DISPLAY_NO_REBOOT=1:
-        // the system command's (reboot(2) at once) and the update's (the
-        // orderly /sbin/reboot, so that services stop before the new slot).
+        // the system command's and the update's, each an orderly restart
+        // asked of systemd-logind, so that services stop before the new slot.
         BoardRestart::Options restart;
         Trans::Options trans;
         // plug-in and interface from DISPLAY_CAN_PLUGIN, DISPLAY_CAN_INTERFACE

@@ -45,13 +45,22 @@ class BoardStrategy:
         self.current = None  # the board a failing story's screen is taken from
         self.boots = 0
 
-    def _boot(self, name):
+    def _boot(self, name, then=None):
+        """A board booted fresh, brought on by `then` (a step that raises when
+        the board does not get there). A board that fails on the way is
+        powered off: left running, it would take the machine's cores from
+        every story after it."""
         board = Board(self.image, self.workdir, name)
         board.start()
         self.current = board
         self.boots += 1
-        self.figures.setdefault("power-on to guest agent (s)", round(board.wait_for_agent(), 1))
-        return board
+        try:
+            self.figures.setdefault("power-on to guest agent (s)",
+                                    round(board.wait_for_agent(), 1))
+            return then(board) if then else board
+        except BaseException:
+            board.stop()
+            raise
 
     def wait_ready(self, board, what="READY"):
         board.wait_until(lambda: is_ready(board), 300, what=f"{DISPLAY} to be active ({what})")
@@ -81,8 +90,9 @@ class BoardStrategy:
             return self.shared
         if self.shared:
             self.shared.stop()
-        self.shared = self._boot("shared")
-        return self.wait_ready(self.shared)
+            self.shared = None
+        self.shared = self._boot("shared", self.wait_ready)
+        return self.shared
 
     def own_board(self, name):
         """A fresh board of a story's own, in "ready" on slot A; the caller
@@ -90,8 +100,7 @@ class BoardStrategy:
         if self.shared:
             self.shared.stop()
             self.shared = None
-        board = self._boot(name)
-        return self.wait_ready(board)
+        return self._boot(name, self.wait_ready)
 
     def close(self):
         for board in (self.shared, self.current):

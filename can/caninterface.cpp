@@ -474,19 +474,26 @@ void CANinterface::handleControllerMessage(const QByteArray &payload)
         m_commandedPage = quint8(ids.operationMenu);
         m_language = bytes[6];
         m_statistics.countReceived(LinkStatistics::Received::Operation);
-        decodeOperationMessage(payload);
+        if (repeatsHandedPageMessage(payload))
+            // Only the backlight: a brightness the driver refused is tried again.
+            handOverBacklight(
+                OperationMessage::decode(bytes, ids.tanningActive, ids.tanningEnd).brightness);
+        else
+            decodeOperationMessage(payload);
     } else if (m_lastMessageId == ids.screensaver) {
         m_commandedPage = quint8(ids.screensaverMenu);
         m_language = bytes[6];
         m_statistics.countReceived(LinkStatistics::Received::Screensaver);
-        emitStatus(payload, int(ids.screensaverMenu), 0, 0);
+        if (!repeatsHandedPageMessage(payload))
+            emitStatus(payload, int(ids.screensaverMenu), 0, 0);
     } else if (m_lastMessageId == ids.menu) {
         m_commandedPage = bytes[1];
         m_pendingChanges = bytes[3];
         m_securityLevel = bytes[4];
         m_language = bytes[6];
         m_statistics.countReceived(LinkStatistics::Received::Menu);
-        emitStatus(payload, bytes[1], bytes[3], bytes[4]);
+        if (!repeatsHandedPageMessage(payload))
+            emitStatus(payload, bytes[1], bytes[3], bytes[4]);
     } else if (m_lastMessageId == ids.variableValue) {
         m_statistics.countReceived(LinkStatistics::Received::VariableValue);
         decodeVariableValue(CanFrames::readU16(bytes + 1), CanFrames::readU32(bytes + 3));
@@ -499,6 +506,16 @@ void CANinterface::handleControllerMessage(const QByteArray &payload)
     } else {
         m_statistics.countReceived(LinkStatistics::Received::OtherController);
     }
+}
+
+bool CANinterface::repeatsHandedPageMessage(const QByteArray &payload)
+{
+    if (payload == m_handedPageMessage && m_handedPageMessageAge.isValid() &&
+        !m_handedPageMessageAge.hasExpired(repeatWindow))
+        return true;
+    m_handedPageMessage = payload;
+    m_handedPageMessageAge.start();
+    return false;
 }
 
 void CANinterface::handleAudioModuleMessage(const QByteArray &payload)

@@ -10,6 +10,7 @@
 #include <QCanBusDevice>
 #include <QCanBusFrame>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -57,6 +58,13 @@ public:
     // ... and for this many milliseconds at most (the frame that crosses it
     // is handled whole).
     static constexpr int receiveSlice = 20;
+    // A page message (operation, screensaver, menu) the same as the one the
+    // UI was handed less than this many milliseconds before is counted, not
+    // handed over again. A controller repeats its page message four times a
+    // second; many more of the same (a babbling node, a bus at its limit)
+    // would only make the UI redo the same work, which on the board costs
+    // milliseconds a message and would hold back every frame behind it.
+    static constexpr int repeatWindow = 100;
 
     // Creates a bus device for a plug-in and interface; on failure returns
     // none and fills in the reason.
@@ -151,6 +159,7 @@ private:
     void forgetReceived();
     void handleFrame(const QCanBusFrame &frame);
     void handleControllerMessage(const QByteArray &payload);
+    bool repeatsHandedPageMessage(const QByteArray &payload);
     void handleAudioModuleMessage(const QByteArray &payload);
     void decodeOperationMessage(const QByteArray &payload);
     void decodeVariableValue(quint16 identifier, quint32 value);
@@ -212,6 +221,8 @@ private:
     int m_receivedNext = 0;               // ... handled up to here
     bool m_receptionQueued = false;       // the next batch waits for the event loop
     quint8 m_lastMessageId = 0;
+    QByteArray m_handedPageMessage;       // the last page message the UI was handed
+    QElapsedTimer m_handedPageMessageAge; // ... and when
     quint8 m_commandedPage = 0;
     quint8 m_requestedIndex = 0;
     // Kept from the last messages for diagnosis; the UI takes them from

@@ -6,10 +6,10 @@
 #include "storagelogging.h"
 
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStorageInfo>
 #include <QTimer>
 
@@ -42,8 +42,7 @@ QStringList decodeMountPoints(const QDBusMessage &reply)
 } // namespace
 
 UsbStorageHandler::Options::Options()
-    : mountProgram(QStringLiteral("/bin/mount"))
-    , remountDelayMs(250)
+    : remountDelayMs(250)
 { }
 
 UsbStorageHandler::UsbStorageHandler(QObject *parent)
@@ -156,17 +155,17 @@ void UsbStorageHandler::checkStorage(bool added, const QStorageInfo &storage,
     const QString root = storage.rootPath();
     const QDir dir(root);
     if (!dir.exists() || !dir.isReadable()) {
-        refuse(root, MountPointUnreadable);
+        refuse(path.path(), root, MountPointUnreadable);
         return;
     }
     const bool service = QFileInfo(root + Stick::serviceFolder).isDir();
     if (!QFileInfo::exists(root + Stick::mediaFolder) &&
         !QFileInfo::exists(root + Stick::updateFolder) && !service) {
-        refuse(root, NoMediaOrUpdateFolder);
+        refuse(path.path(), root, NoMediaOrUpdateFolder);
         return;
     }
     if (!m_currentDevicePath.isEmpty()) {
-        refuse(root, StickAlreadyPresent);
+        refuse(path.path(), root, StickAlreadyPresent);
         return;
     }
 
@@ -179,14 +178,19 @@ void UsbStorageHandler::checkStorage(bool added, const QStorageInfo &storage,
     }
 }
 
-void UsbStorageHandler::refuse(const QString &mountPoint, ErrorCode ec)
+void UsbStorageHandler::refuse(const QString &device, const QString &mountPoint, ErrorCode ec)
 {
     // The pause gives UDisks2 time to finish with the fresh mount.
     QTimer::singleShot(m_options.remountDelayMs, this,
-                       [this, mountPoint, ec] { remountReadOnly(mountPoint, ec); });
+                       [this, device, mountPoint, ec] { remountReadOnly(device, mountPoint, ec); });
 }
 
-void UsbStorageHandler::remountReadOnly(const QString &path, ErrorCode then)
+// UDisks2 has no remount: the stick is unmounted and mounted again with
+// "ro". Both calls are asynchronous, so the UI keeps drawing while the
+// stick's writes are flushed; the refusal is reported once the stick is
+// read-only, or once it is clear that it could not be made so (logged as a
+// warning, never as done).
+void UsbStorageHandler::remountReadOnly(const QString &device, const QString &path, ErrorCode then)
 {
     if (path.isEmpty()) {
         emit error(then);
@@ -203,32 +207,49 @@ void UsbStorageHandler::remountReadOnly(const QString &path, ErrorCode then)
         return;
     }
 
-    // No shell: the path comes from the stick's label and is one argument.
-    const QStringList arguments = {QStringLiteral("-o"), QStringLiteral("remount,ro"), path};
-    qCDebug(lcStorage).noquote() << "remountReadOnly"
-                                 << ": trying:" << m_options.mountProgram
-                                 << arguments.join(QLatin1Char(' '));
-
-    auto *process = new QProcess(this);
-    process->setProgram(m_options.mountProgram);
-    process->setArguments(arguments);
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
-    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
-            [this, process, then](int exitCode, QProcess::ExitStatus status) {
-                if (status != QProcess::NormalExit || exitCode != 0)
-                    qCDebug(lcStorage) << "remountReadOnly"
-                                       << ": mount ended with" << exitCode;
-                process->deleteLater();
-                emit error(then);
-            });
-    connect(process, &QProcess::errorOccurred, this,
-            [this, process, then](QProcess::ProcessError e) {
-                if (e != QProcess::FailedToStart)
+    qCDebug(lcStorage).noquote() << "remountReadOnly: asking UDisks2 to unmount" << path
+                                 << "and mount it read-only";
+    QDBusMessage unmount = QDBusMessage::createMethodCall(
+        UDisks2::service, device, UDisks2::filesystemInterface, UDisks2::unmount);
+    unmount << QVariantMap();
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(unmount), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, device, path, then](QDBusPendingCallWatcher *call) {
+                call->deleteLater();
+                const QDBusMessage reply = call->reply();
+                if (reply.type() != QDBusMessage::ReplyMessage) {
+                    qCWarning(lcStorage).noquote()
+                        << "remountReadOnly: UDisks2 did not unmount" << path << "("
+                        << reply.errorName() << reply.errorMessage()
+                        << "): the stick stays writable";
+                    emit error(then);
                     return;
-                qCDebug(lcStorage) << "remountReadOnly"
-                                   << ": could not run" << process->program();
-                process->deleteLater();
+                }
+                mountReadOnly(device, path, then);
+            });
+}
+
+void UsbStorageHandler::mountReadOnly(const QString &device, const QString &path, ErrorCode then)
+{
+    QDBusMessage mount = QDBusMessage::createMethodCall(
+        UDisks2::service, device, UDisks2::filesystemInterface, UDisks2::mount);
+    mount << QVariantMap {{UDisks2::mountOptions, UDisks2::readOnly}};
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(mount), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, path, then](QDBusPendingCallWatcher *call) {
+                call->deleteLater();
+                const QDBusMessage reply = call->reply();
+                if (reply.type() != QDBusMessage::ReplyMessage) {
+                    // Unmounted is no worse than read-only: nothing writes to it.
+                    qCWarning(lcStorage).noquote()
+                        << "remountReadOnly: UDisks2 unmounted" << path
+                        << "but did not mount it read-only (" << reply.errorName()
+                        << reply.errorMessage() << "): the stick is left unmounted";
+                } else {
+                    // UDisks2 may choose another folder than before.
+                    qCDebug(lcStorage).noquote() << "remountReadOnly: mounted read-only at"
+                                                 << reply.arguments().value(0).toString();
+                }
                 emit error(then);
             });
-    process->start();
 }

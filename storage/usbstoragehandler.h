@@ -11,8 +11,11 @@ class QStorageInfo;
 // Watches UDisks2 on the system bus for new filesystems, mounts them and
 // decides whether a stick is usable: it must hold brevanto/media/,
 // brevanto/update/ or brevanto/service/ (where service reports go). Only one stick is in use at a time; a stick that is
-// refused is remounted read-only. Not published to the UI; start-up connects
-// stickPresent to the media list and the update model.
+// refused is made read-only: UDisks2 unmounts it and mounts it again with
+// "ro" (the display's user may ask that of UDisks2 for USB drives, by the
+// package's polkit rule), and only then is the refusal reported. Not
+// published to the UI; start-up connects stickPresent to the media list and
+// the update model.
 class UsbStorageHandler : public QObject
 {
     Q_OBJECT
@@ -26,13 +29,12 @@ public:
     };
     Q_ENUM(ErrorCode)
 
-    // What the watcher touches on the machine; tests point these elsewhere.
-    // The bus is the system bus (DBUS_SYSTEM_BUS_ADDRESS moves it).
+    // The bus is the system bus (DBUS_SYSTEM_BUS_ADDRESS moves it, tests put
+    // a fake UDisks2 there).
     struct Options
     {
         Options();
-        QString mountProgram; // "/bin/mount"
-        int remountDelayMs;   // pause before a refused stick is remounted
+        int remountDelayMs; // pause before a refused stick is made read-only
     };
 
     explicit UsbStorageHandler(QObject *parent = nullptr);
@@ -60,8 +62,9 @@ private slots:
 private:
     void checkStorage(bool added, const QStorageInfo &storage, const QDBusObjectPath &path,
                       const QString &mountDirectory = QString());
-    void refuse(const QString &mountPoint, ErrorCode ec);
-    void remountReadOnly(const QString &path, ErrorCode then);
+    void refuse(const QString &device, const QString &mountPoint, ErrorCode ec);
+    void remountReadOnly(const QString &device, const QString &path, ErrorCode then);
+    void mountReadOnly(const QString &device, const QString &path, ErrorCode then);
 
     Options m_options;
     QDBusConnection m_bus;

@@ -34,9 +34,7 @@ QDBusMessage raucCall(const QString &member)
 
 UsbStorageUpdateModel::Options::Options()
     : runningVersion(Software::version)
-{
-    restart.machine = &BoardRestart::runRebootProgram;
-}
+{ }
 
 UsbStorageUpdateModel::UsbStorageUpdateModel(QObject *parent)
     : UsbStorageUpdateModel(Options(), parent)

@@ -27,7 +27,7 @@ class UsbStorageUpdateModel : public QObject
 
 public:
     // How the board is restarted and how long RAUC may take to answer; tests
-    // use a recorder and shorter time-outs.
+    // use a fake logind and shorter time-outs.
     struct Options
     {
         Options();

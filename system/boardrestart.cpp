@@ -1,13 +1,10 @@
 #include "boardrestart.h"
 
+#include "dbusnames.h"
 #include "rebootguard.h"
+#include "systemlogging.h"
 
-#include <QDebug>
-#include <QProcess>
-#include <QStringList>
-
-#include <sys/reboot.h>
-#include <unistd.h>
+#include <QDBusMessage>
 
 #include <utility>
 
@@ -27,17 +24,22 @@ bool BoardRestart::restart(Category category, const char *who) const
     return true;
 }
 
-void BoardRestart::runRebootProgram()
-{
-    // A fixed program with an empty argument list: no shell is involved.
-    const QString program = QStringLiteral("/sbin/reboot");
-    const int exitCode = QProcess::execute(program, QStringList());
-    if (exitCode != 0)
-        qWarning().noquote() << program << "ended with" << exitCode;
-}
-
 void BoardRestart::rebootMachine()
 {
-    ::sync();
-    ::reboot(RB_AUTOBOOT); // returns only when refused; the program goes on
+    askLogindToReboot(QDBusConnection::systemBus());
+}
+
+bool BoardRestart::askLogindToReboot(const QDBusConnection &bus)
+{
+    QDBusMessage reboot = QDBusMessage::createMethodCall(Login1::service, Login1::path,
+                                                         Login1::managerInterface, Login1::reboot);
+    reboot << false; // not interactive: polkit's rule decides, nobody is asked
+    // logind answers as soon as the restart is queued; the wait is short.
+    const QDBusMessage reply = bus.call(reboot);
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        qCWarning(lcSystem).noquote()
+            << "the restart was refused:" << reply.errorName() << reply.errorMessage();
+        return false;
+    }
+    return true;
 }

@@ -20,6 +20,9 @@ from controller import OPERATION_KEEP_ALIVE, operation_message  # noqa: E402
 from strategy import DISPLAY, MARK_GOOD, BoardStrategy, booted_slot, is_ready, marked_good  # noqa: E402,F401
 
 OUT = Path(os.environ.get("BOARD_DIR", BOARD.parent / "build-board"))
+# The display's own user (the unit's User=); UDisks2 mounts the sticks the
+# display asks for under /media/<user>/.
+DISPLAY_USER = "brevanto-display"
 FAILURES = OUT / "failures"
 
 _figures = {}
@@ -133,6 +136,13 @@ def controller(ready_board):
     controller.expect(OPERATION_KEEP_ALIVE, timeout=10)
     controller.drain()
     return controller
+
+
+def give_to_display(board, *paths):
+    """Files a story put on the card as root become the display's, as the
+    board's next boot would make them (tmpfiles.d): the display replaces a
+    file only when it may write it."""
+    board.run("chown", f"{DISPLAY_USER}:{DISPLAY_USER}", *paths)
 
 
 def stick_mount_options(board, label):

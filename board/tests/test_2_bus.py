@@ -64,14 +64,15 @@ BUS_LIMIT = 3800
 
 def flood_frames(with_operation_messages):
     """What a busy, partly broken bus carries: frames for other nodes, short
-    frames and frames for the display with a wrong checksum fill it; among
-    them, while the operation page is wanted, the controller's own operation
-    messages at four a second (the controller sends them at its own pace,
-    whatever else the bus carries)."""
+    frames and a babbling copy of the operation message (another last byte,
+    which the display does not check: it is a whole operation message) fill
+    it; among them, while the operation page is wanted, the controller's own
+    operation messages at four a second (the controller sends them at its own
+    pace, whatever else the bus carries)."""
     valid = operation_message()
-    bad_checksum = valid[:7] + bytes([(valid[7] + 1) & 0xFF])
+    babbling = valid[:7] + bytes([(valid[7] + 1) & 0xFF])
     rest = [(0x123, bytes(range(8))), (TO_DISPLAY, b"\x05\x01"), (0x7FF, b""),
-            (TO_DISPLAY, bad_checksum), (0x010, b"\xff" * 8)]
+            (TO_DISPLAY, babbling), (0x010, b"\xff" * 8)]
     if not with_operation_messages:
         return rest
     return rest * (BUS_LIMIT // 4 // len(rest)) + [(TO_DISPLAY, valid)]
@@ -84,10 +85,49 @@ def keep_alive_gaps(frames):
     return [round((b - a) * 1000) for a, b in zip(times, times[1:])]
 
 
+def cpu_seconds(board):
+    """CPU time so far of each command on the board (summed over processes of
+    the same name), to tell where the board's time goes under a flood."""
+    out = board.run("ps", "-e", "-o", "comm=,cputimes=")
+    seconds = {}
+    for line in out.splitlines():
+        name, _, value = line.strip().rpartition(" ")
+        if value.isdigit():
+            seconds[name.strip()] = seconds.get(name.strip(), 0) + int(value)
+    return seconds
+
+
+class BusDump:
+    """can0 as the board itself sees it (candump in the board), so that a delay
+    is placed either in the bridge from the host or in the display."""
+    UNIT = "board-busdump"
+    LOG = "/run/busdump.log"
+
+    def __init__(self, board):
+        self.board = board
+        board.run("systemd-run", f"--unit={self.UNIT}", "--collect",
+                  f"--property=StandardOutput=file:{self.LOG}", "candump", "-L", "can0")
+
+    def frames(self):
+        """(board time, identifier, data) of every frame, either direction."""
+        self.board.run("systemctl", "stop", self.UNIT, check=False)
+        frames = []
+        for line in self.board.read_file(self.LOG).decode(errors="replace").splitlines():
+            parts = line.split()
+            if len(parts) == 3 and "#" in parts[2]:
+                identifier, _, data = parts[2].partition("#")
+                frames.append((float(parts[0].strip("()")), int(identifier, 16),
+                               bytes.fromhex(data) if data and data[0] != "R" else b""))
+        return frames
+
+
 @pytest.mark.xfail(strict=True, reason=(
     "open: with the bus at its limit a menu message goes unanswered for more than 10 s "
     "on the virtual board"))
-def test_a_bus_at_its_limit_holds_back_neither_keep_alive_nor_answers(controller, figures):
+def test_a_bus_at_its_limit_holds_back_neither_keep_alive_nor_answers(controller, ready_board,
+                                                                       figures):
+    dump = BusDump(ready_board)
+    cpu_before = cpu_seconds(ready_board)
     # The operation page under a full bus, its own messages among the rest.
     flood = controller.flood(flood_frames(True), BUS_LIMIT, 8)
     time.sleep(1)  # the display well into the flood
@@ -107,6 +147,26 @@ def test_a_bus_at_its_limit_holds_back_neither_keep_alive_nor_answers(controller
     controller.send(operation_message())
     controller.expect(OPERATION_KEEP_ALIVE, timeout=10)
 
+    # The same on the board's side of the bridge.
+    cpu_after = cpu_seconds(ready_board)
+    on_board = dump.frames()
+    figures["bus at its limit: CPU seconds on the board, by command"] = {
+        name: cpu_after[name] - cpu_before.get(name, 0) for name in cpu_after
+        if cpu_after[name] - cpu_before.get(name, 0) > 0}
+    figures["bus at its limit: frames on can0 from the controller"] = sum(
+        1 for _, identifier, _ in on_board if identifier != FROM_DISPLAY)
+    figures["bus at its limit: keep-alive gap on can0, max (ms)"] = max(
+        keep_alive_gaps(on_board), default=None)
+    menu = menu_message(LANGUAGE_MENU, level=3)
+    arrived = [t for t, identifier, data in on_board if identifier == TO_DISPLAY and data == menu]
+    if arrived:
+        answers = [t for t, identifier, data in on_board
+                   if identifier == FROM_DISPLAY and data == menu_keep_alive(LANGUAGE_MENU)
+                   and t >= arrived[0]]
+        figures["bus at its limit: menu message on can0 after the flood began (s)"] = round(
+            arrived[0] - on_board[0][0], 2)
+        figures["bus at its limit: menu message answered on can0 in (s)"] = round(
+            answers[0] - arrived[0], 2) if answers else None
     figures["bus at its limit: frames the controller sent in 16 s"] = sent
     figures["bus at its limit: keep-alive gap, max (ms)"] = max(gaps)
     figures["bus at its limit: menu message answered in (s)"] = round(answered, 2)

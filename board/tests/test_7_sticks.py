@@ -15,7 +15,7 @@ from PIL import Image
 from controller import MAIN_MENU, VIDEO_MENU, menu_message
 from sticks import ext4_stick, fat_stick
 from virtboard import BoardError
-from conftest import DISPLAY, is_ready, stick_mount_options
+from conftest import DISPLAY, DISPLAY_USER, give_to_display, is_ready, stick_mount_options
 
 # Where things are on the 1280x800 screen.
 UPLOAD_SUB_PAGE = 5
@@ -66,8 +66,8 @@ def test_a_label_with_shell_syntax_runs_nothing(ready_board, tmp_path):
     stick = ext4_stick(tmp_path / "shell.img", label, {"readme.txt": __file__})
     board.plug_stick(stick, "shell")
     try:
-        # No folder of the display's: the stick is remounted read-only, its
-        # mount point handed to mount(8) as one argument.
+        # No folder of the display's: UDisks2 unmounts the stick and mounts
+        # it again read-only; the label is never near a shell.
         board.wait_until(lambda: "ro" in (stick_mount_options(board, label) or []), 90,
                          what="the stick to be remounted read-only")
         assert board.agent.run(["test", "-e", "/y"])[0] != 0
@@ -82,7 +82,8 @@ def random_file(path, size):
 
 def wait_for_acceptance(board, label, since):
     board.wait_until(
-        lambda: f"stick accepted at /media/root/{label}" in board.journal(DISPLAY, since), 90,
+        lambda: f"stick accepted at /media/{DISPLAY_USER}/{label}" in board.journal(DISPLAY, since),
+        90,
         what=f"the display to accept the stick {label}")
 
 
@@ -214,6 +215,7 @@ def test_a_stick_pulled_mid_copy_leaves_no_partial_file(ready_board, controller,
     board = ready_board
     old = b"the video the card had before"
     board.run("sh", "-c", f"printf '%s' '{old.decode()}' > /sdcard/big.mp4")
+    give_to_display(board, "/sdcard/big.mp4")
     names_before = set(board.run("ls", "-A", "/sdcard").split())
     big = random_file(tmp_path / "big.mp4", 150 << 20)
     stick = fat_stick(tmp_path / "big.img", "BIG", {"brevanto/media/big.mp4": big})

@@ -19,7 +19,7 @@ from pathlib import Path
 from PIL import Image
 
 from controller import LANGUAGE_ENGLISH, operation_message
-from conftest import DISPLAY, is_ready
+from conftest import DISPLAY, give_to_display, is_ready
 from test_7_sticks import show_upload_page, tick_rows, upload, wait_for_acceptance
 
 LABEL = "HOSTILE"
@@ -171,6 +171,7 @@ def test_a_hostile_stick_costs_the_display_nothing(ready_board, controller, scre
                     ESCAPING, NEWLINE]]
         board.write_file("/sdcard/beforePlaylist.txt",
                          json.dumps(hostile + [True, 10**9]).encode())
+        give_to_display(board, "/sdcard/beforePlaylist.txt")
         board.run("systemctl", "restart", DISPLAY, timeout=180)
         board.wait_until(lambda: is_ready(board), 180, what="the display to be back")
         pid = main_pid(board)
@@ -204,6 +205,7 @@ def test_a_hostile_stick_costs_the_display_nothing(ready_board, controller, scre
         for name, content in playlists.items():
             if content is not None:
                 board.write_file(f"/sdcard/{name}", content)
+                give_to_display(board, f"/sdcard/{name}")
             else:
                 board.run("rm", "-f", f"/sdcard/{name}")
         board.run("rm", "-f", "/run/hostile-stick-plugged")

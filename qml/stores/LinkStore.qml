@@ -16,9 +16,10 @@ import QtQuick 2.15
 // registered for it; a message nobody shows runs no JavaScript. A registered function is called
 // with the value and the identifier instead of being assigned. watch() hands
 // a control the latest value at once; watchLive() only the values to come.
-// The link's other messages (operation screen, event log, end of tanning,
-// errors) arrive here as the signals of the same names; every value message,
-// whatever its identifier, only while a page follows them (followValues).
+// The link's other messages (menu message, operation screen, event log, end
+// of tanning, errors) arrive here as the signals of the same names; every
+// value message, whatever its identifier, only while a page follows them
+// (followValues).
 QtObject {
     id: root
 
@@ -39,6 +40,9 @@ QtObject {
     signal canEventlog1Message(int row, string timeStr, string dateStr, string codeStr)
     signal canEventlog2Message(int row, string tanningTimeStr)
     signal tanningEndSignal(bool tanningEnd)
+    // The controller's menu message: the page it shows, whether a setting
+    // changed, the granted level and the language.
+    signal canMenuMessage(int menuNo, int menuChanged, int canSecurelevel, int language)
     // Every value message, while at least one page follows them.
     signal valueReceived(int variableId, string value)
 
@@ -82,6 +86,11 @@ QtObject {
     // Sends an identifier whatever the mode (the link drops it in demo mode).
     function send(elementId) {
         CAN_interface.menuInteraction(elementId)
+    }
+
+    // Asks the controller for a page at a sub-page; its menu message answers.
+    function requestPage(pageNumber, index) {
+        CAN_interface.requestPageChangeCAN(pageNumber, index)
     }
 
     // A new service code for the controller to store; nothing in demo mode.
@@ -140,6 +149,10 @@ QtObject {
 
         function onTanningEndSignal(tanningEnd) {
             root.tanningEndSignal(tanningEnd)
+        }
+
+        function onCanMenuMessage(menuNo, menuChanged, canSecurelevel, language) {
+            root.canMenuMessage(menuNo, menuChanged, canSecurelevel, language)
         }
     }
 

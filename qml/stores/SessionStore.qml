@@ -172,7 +172,7 @@ QtObject {
         if (demoMode)
             switchView(pageNumber)
         else
-            CAN_interface.requestPageChangeCAN(pageNumber, index)
+            LinkStore.requestPage(pageNumber, index)
     }
 
     function requestPage(pageNumber, index) {
@@ -328,7 +328,7 @@ QtObject {
     }
 
     property Connections link: Connections {
-        target: CAN_interface
+        target: LinkStore
 
         function onCanMenuMessage(menuNo, menuChanged, canSecurelevel, language) {
             root.applyMenuMessage(menuNo, menuChanged, canSecurelevel, language)

@@ -4,8 +4,11 @@
 #include "linkfixture.h"
 #include "testport.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QtTest>
+
+#include <algorithm>
 
 static const quint16 busPort = testCanPort();
 
@@ -75,6 +78,7 @@ private slots:
     void backlight();
     void backlightNotWrittenIsTriedAgain_data();
     void backlightNotWrittenIsTriedAgain();
+    void repeatedPageMessagesAreHandedOverOnce();
 
     void voiceTransfer_data();
     void voiceTransfer();
@@ -206,6 +210,7 @@ void tst_CanMessages::backlight()
     QCOMPARE(operation({0, 0, 0, 0, 1, 0}).size(), 10);
     QCOMPARE(content(), QByteArray("30"));
     QFile::remove(file);
+    QTest::qWait(CANinterface::repeatWindow + 20); // handed over again, past the repeat window
     QCOMPARE(operation({0, 0, 0, 0, 1, 0}).size(), 10);
     QCOMPARE(content(), QByteArray("(none)"));
     QCOMPARE(operation({0, 0, 0, 0, 0, 0}).size(), 10);
@@ -234,18 +239,66 @@ void tst_CanMessages::backlightNotWrittenIsTriedAgain()
     QFETCH(QString, failing);
     QTemporaryDir dir;
     m_fixture->setBacklightFile(QDir(dir.path()).filePath(failing));
+    // Each message past the repeat window, so that the UI is handed each.
     QCOMPARE(operation({0, 0, 0, 0, 1, 0}).size(), 10); // decoding goes on
     QCOMPARE(m_fixture->link().lastBacklight(), 100);
+    QTest::qWait(CANinterface::repeatWindow + 20);
     QCOMPARE(operation({0, 0, 0, 0, 1, 0}).size(), 10);
     QCOMPARE(m_fixture->link().lastBacklight(), 100);
 
     const QString working = dir.filePath(QStringLiteral("brightness"));
     m_fixture->setBacklightFile(working);
+    QTest::qWait(CANinterface::repeatWindow + 20);
     QCOMPARE(operation({0, 0, 0, 0, 1, 0}).size(), 10);
     QCOMPARE(m_fixture->link().lastBacklight(), 30);
     QFile file(working);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("30"));
+}
+
+// A controller repeats its page message four times a second. The same message
+// again within the repeat window (a babbling node, a bus at its limit) is
+// counted, but the UI is not handed it again; another message is, and the same
+// one once the window has passed. A brightness the driver refused is still
+// tried again by such a repeat.
+void tst_CanMessages::repeatedPageMessagesAreHandedOverOnce()
+{
+    const int controller = m_fixture->registry.value(QStringLiteral("Basis_ADisplayTFT_CAN_ID"));
+    const QByteArray operationPage = b({2, 0, 0, 0, 0, 1, 0, 0}); // tanning runs: dimmed
+    const auto received = [this] {
+        return m_fixture->link().statistics().received(LinkStatistics::Received::Operation);
+    };
+    const auto handedOver = [this] {
+        return std::count(m_fixture->events.cbegin(), m_fixture->events.cend(),
+                          QStringLiteral("menu 0 0 0 0"));
+    };
+    QTemporaryDir dir;
+    m_fixture->setBacklightFile(QDir(dir.path()).filePath(QStringLiteral("missing/brightness")));
+
+    constexpr int repeats = 200;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    m_fixture->events.clear();
+    m_peer->send(controller, operationPage);
+    QTRY_COMPARE(received(), quint64(1));
+    QCOMPARE(m_fixture->link().lastBacklight(), 100); // refused
+    m_fixture->setBacklightFile(QDir(dir.path()).filePath(QStringLiteral("brightness")));
+    for (int i = 1; i < repeats; ++i)
+        m_peer->send(controller, operationPage);
+    m_peer->send(controller, b({4, 9, 0, 0, 0, 0, 0, 0}));
+    QTRY_VERIFY_WITH_TIMEOUT(m_fixture->events.contains(QStringLiteral("menu 9 0 0 0")), 10000);
+    QCOMPARE(received(), quint64(repeats));
+    // At most one for each window begun while they came in.
+    QVERIFY2(handedOver() >= 1 &&
+                 handedOver() <= 1 + elapsed.elapsed() / CANinterface::repeatWindow,
+             qPrintable(QString::number(handedOver())));
+    QCOMPARE(m_fixture->link().lastBacklight(), 30);
+
+    // Another page in between: the same operation message is handed over again.
+    QCOMPARE(operation({0, 0, 0, 0, 1, 0}).size(), 10);
+    // And the same again once the window has passed.
+    QTest::qWait(CANinterface::repeatWindow + 20);
+    QCOMPARE(operation({0, 0, 0, 0, 1, 0}).size(), 10);
 }
 
 // Frames of the audio module, then the controller asks for audio_language_value

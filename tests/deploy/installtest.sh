@@ -2,7 +2,8 @@
 # Installs the build tree into a temporary root (DESTDIR, prefix /usr) as the
 # package does, checks that every file of the build tree's installed-files.txt
 # (written by deploy/CMakeLists.txt) lands there and nothing else does,
-# verifies both units with systemd-analyze against that root, and
+# verifies both units with systemd-analyze against that root, makes the
+# display's user and hands it /sdcard there as the postinst does, and
 # starts the installed program through its link in /usr/bin (tst_programstart
 # under Xvfb: READY=1 on the notify socket, a screenshot).
 #   installtest.sh BUILD_DIR PROGRAMSTART_TEST [EMULATOR]
@@ -64,11 +65,30 @@ messages="$(systemd-analyze verify --root="$root" "${units[@]}" 2>&1)" ||
     fail "systemd-analyze verify: $messages"
 [[ -z "$messages" ]] || fail "systemd-analyze verify: $messages"
 # The hardening proven on the virtual board must not loosen unnoticed:
-# systemd's own rating of the unit, 0 (locked down) to 10 (exposed).
+# systemd's own rating of the unit, 0 (locked down) to 10 (exposed); the
+# display's own user without capabilities is what brings it this low.
 rating="$(systemd-analyze security --offline=true --root="$root" brevanto-display.service 2>&1 |
     sed -n 's/.*Overall exposure level for brevanto-display.service: \([0-9.]*\).*/\1/p')"
 [[ -n "$rating" ]] || fail "systemd-analyze security gave no rating"
-awk -v r="$rating" 'BEGIN { exit !(r <= 5.0) }' || fail "exposure $rating above 5.0"
+awk -v r="$rating" 'BEGIN { exit !(r <= 2.0) }' || fail "exposure $rating above 2.0"
+
+# The display's user as the postinst makes it (systemd-sysusers and
+# systemd-tmpfiles, here on the staging root): a system user in the groups
+# of the screen, the touch panel and the sound card, owning /sdcard.
+user="$(sed -n 's/^User=//p' "$service")"
+[[ -n "$user" ]] || fail "the unit names no User="
+mkdir -p "$root/etc"
+systemd-sysusers --root="$root" >/dev/null || fail "systemd-sysusers failed"
+uid="$(awk -F: -v u="$user" '$1 == u { print $3 }' "$root/etc/passwd")"
+[[ -n "$uid" ]] || fail "no user $user made"
+(( uid < 1000 )) || fail "$user is no system user (uid $uid)"
+for group in video render input audio; do
+    awk -F: -v g="$group" -v u="$user" '$1 == g && ("," $4 ",") ~ ("," u ",") { found = 1 }
+        END { exit !found }' "$root/etc/group" || fail "$user is not in $group"
+done
+systemd-tmpfiles --root="$root" --create brevanto-display.conf >/dev/null ||
+    fail "systemd-tmpfiles failed"
+[[ "$(stat -c %u "$root/sdcard")" == "$uid" ]] || fail "/sdcard does not belong to $user"
 
 # The installed program, started through its link.
 export DISPLAY_PROGRAM_UNDER_TEST="$root/usr/bin/brevanto-display"

@@ -1,4 +1,4 @@
-#include "commandrecorder.h"
+#include "fakelogin1.h"
 #include "logcapture.h"
 #include "mountnamespace.h"
 #include "privatebus.h"
@@ -12,7 +12,6 @@
 #include <QDBusPendingCallWatcher>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QProcess>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -24,7 +23,7 @@
 // The update model against RAUC's own service on a private bus: bundles made
 // by "rauc bundle" on a stick folder, installed into a slot that is an image
 // file. RAUC's verdicts (wrong board, unknown signer, damaged file, busy) are
-// its own. The reboot program is a recorder.
+// its own. The restart is asked of a fake systemd-logind on the same bus.
 
 namespace {
 
@@ -103,7 +102,7 @@ private:
     QTemporaryDir m_work;
     std::unique_ptr<RealRauc> m_rauc;
     CompletedWitness m_witness;
-    std::unique_ptr<CommandRecorder> m_reboot;
+    std::unique_ptr<FakeLogin1> m_login1;
 };
 
 void tst_RaucUpdate::initTestCase()
@@ -151,6 +150,8 @@ void tst_RaucUpdate::initTestCase()
     QVERIFY(cut.resize(cut.size() / 2));
 
     QVERIFY2(m_rauc->start(&error), qPrintable(error));
+    m_login1 = std::make_unique<FakeLogin1>(m_bus.address());
+    QVERIFY(m_login1->answersOnSystemBus());
     QVERIFY(QDBusConnection::systemBus().connect(Rauc::service, Rauc::path,
                                                  Rauc::installerInterface, Rauc::completed,
                                                  &m_witness, SLOT(completed(int))));
@@ -158,8 +159,7 @@ void tst_RaucUpdate::initTestCase()
 
 void tst_RaucUpdate::init()
 {
-    m_reboot = std::make_unique<CommandRecorder>(m_work.path(), QStringLiteral("reboot"));
-    QFile::remove(m_reboot->program() + QStringLiteral(".calls"));
+    m_login1->clear();
     QVERIFY(m_rauc->clearSlot(1));
     m_witness.results.clear();
 }
@@ -178,7 +178,6 @@ QString tst_RaucUpdate::stick(const QString &name) const
 std::unique_ptr<UsbStorageUpdateModel> tst_RaucUpdate::makeModel(bool rebootDisabled)
 {
     UsbStorageUpdateModel::Options options;
-    options.restart.machine = [program = m_reboot->program()] { QProcess::execute(program, {}); };
     options.restart.disabled = rebootDisabled;
     return std::make_unique<UsbStorageUpdateModel>(options);
 }
@@ -223,7 +222,8 @@ void tst_RaucUpdate::install()
     QFETCH(QString, error);
     QFETCH(int, reboots);
 
-    // The restart is a recorder here, so the variable may be lifted.
+    // The restart goes to the fake logind here, so the variable may be lifted.
+    QVERIFY(m_login1->answersOnSystemBus());
     const QByteArray saved = qgetenv("DISPLAY_NO_REBOOT");
     const auto restore = qScopeGuard(
         [saved] { qputenv("DISPLAY_NO_REBOOT", saved.isNull() ? QByteArray("1") : saved); });
@@ -260,7 +260,7 @@ void tst_RaucUpdate::install()
         // busy machine that answer may take seconds.
         QTRY_VERIFY2_WITH_TIMEOUT(log.contains(QStringLiteral("onFinishedUpdate: ")),
                                   qPrintable(log.all()), 30000);
-        QCOMPARE(m_reboot->calls().size(), reboots);
+        QCOMPARE(m_login1->reboots().size(), reboots);
         if (reboots == 0)
             QVERIFY(log.contains(QStringLiteral("DISPLAY_NO_REBOOT=1, not restarting")));
         QCOMPARE(failed.count(), 0);
@@ -275,7 +275,7 @@ void tst_RaucUpdate::install()
         QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
         const QString text = failed.at(0).at(0).toString();
         QVERIFY2(text.contains(error, Qt::CaseInsensitive), qPrintable(text));
-        QCOMPARE(m_reboot->calls().size(), 0);
+        QCOMPARE(m_login1->reboots().size(), 0);
         QVERIFY(slotContent() != m_rauc->image());
         // The offer is gone until the stick comes again.
         model->beginUpdate();
@@ -344,7 +344,7 @@ void tst_RaucUpdate::anotherClientsInstallation()
     QTRY_COMPARE_WITH_TIMEOUT(m_witness.results.size(), 2, 30000);
     QCOMPARE(m_witness.results.at(1), 0);
     QTRY_COMPARE(log.lines().filter(QStringLiteral("no installation of ours")).size(), 2);
-    QCOMPARE(m_reboot->calls().size(), 0);
+    QCOMPARE(m_login1->reboots().size(), 0);
     QCOMPARE(failed.count(), 1);
     QCOMPARE(started.count(), 0);
     QCOMPARE(progress.count(), 0);

@@ -1,5 +1,5 @@
-#include "commandrecorder.h"
 #include "fakeudisks2.h"
+#include "logcapture.h"
 #include "mountnamespace.h"
 #include "privatebus.h"
 #include "storagetestmain.h"
@@ -24,8 +24,8 @@ Q_DECLARE_METATYPE(FakeUDisks2::Kind)
                      MountNamespace::whyInactive()))
 
 // The stick watcher against a fake UDisks2 on a private bus. Sticks are
-// tmpfs mounts, so their storage information is their own; /bin/mount is a
-// recorder except in the one test that remounts a tmpfs for real.
+// tmpfs mounts, so their storage information is their own; the fake makes a
+// refused stick's tmpfs read-only for real when it is mounted again "ro".
 class tst_UsbStorageHandler : public QObject
 {
     Q_OBJECT
@@ -43,14 +43,15 @@ private slots:
     void checksFilesystemThatWasAlreadyMounted();
     void refusesDirectoryThatIsNoMountPoint_data();
     void refusesDirectoryThatIsNoMountPoint();
-    void passesLabelToMountAsOneArgument_data();
-    void passesLabelToMountAsOneArgument();
-    void remountsRefusedTmpfsReadOnly();
+    void remountsRefusedStickReadOnlyBeforeTheError_data();
+    void remountsRefusedStickReadOnlyBeforeTheError();
+    void reportsRemountUDisks2Refused_data();
+    void reportsRemountUDisks2Refused();
     void reportsFailedServiceStart();
 
 private:
     QString makeStick(const QString &label, const QStringList &folders, bool mount = true);
-    std::unique_ptr<UsbStorageHandler> startHandler(const QString &mountProgram = QString());
+    std::unique_ptr<UsbStorageHandler> startHandler();
     QString nextDevice()
     {
         return FakeUDisks2::blockDevice(QStringLiteral("sd%1").arg(++m_device));
@@ -59,7 +60,6 @@ private:
     PrivateBus m_bus;
     std::unique_ptr<FakeUDisks2> m_udisks;
     std::unique_ptr<QTemporaryDir> m_work;
-    std::unique_ptr<CommandRecorder> m_mount;
     QStringList m_mounts;
     int m_device = 0;
 };
@@ -76,7 +76,6 @@ void tst_UsbStorageHandler::init()
 {
     m_work = std::make_unique<QTemporaryDir>();
     QVERIFY(m_work->isValid());
-    m_mount = std::make_unique<CommandRecorder>(m_work->path(), QStringLiteral("mount"));
     m_udisks->clearCalls();
 }
 
@@ -107,13 +106,25 @@ QString tst_UsbStorageHandler::makeStick(const QString &label, const QStringList
     return root;
 }
 
-std::unique_ptr<UsbStorageHandler> tst_UsbStorageHandler::startHandler(const QString &mountProgram)
+std::unique_ptr<UsbStorageHandler> tst_UsbStorageHandler::startHandler()
 {
-    UsbStorageHandler::Options options;
-    options.mountProgram = mountProgram.isEmpty() ? m_mount->program() : mountProgram;
-    auto handler = std::make_unique<UsbStorageHandler>(options);
+    auto handler = std::make_unique<UsbStorageHandler>(UsbStorageHandler::Options());
     handler->start();
     return handler;
+}
+
+// What UDisks2 is asked for a stick that is refused: the mount on arrival,
+// then the unmount and the mount with "ro".
+static QStringList refusedCalls(const QString &device)
+{
+    return {QStringLiteral("Mount ") + device, QStringLiteral("Unmount ") + device,
+            QStringLiteral("Mount ") + device + QStringLiteral(" ro")};
+}
+
+static bool isReadOnly(const QString &path)
+{
+    struct statvfs info;
+    return ::statvfs(QFile::encodeName(path).constData(), &info) == 0 && (info.f_flag & ST_RDONLY);
 }
 
 static const QStringList bothFolders = {QStringLiteral("brevanto/media"),
@@ -161,7 +172,8 @@ void tst_UsbStorageHandler::decidesByFolders()
         QCOMPARE(present.at(0).at(0).toBool(), true);
         QCOMPARE(present.at(0).at(1).value<QDir>().absolutePath(), root);
         QCOMPARE(errors.count(), 0);
-        QVERIFY(m_mount->calls().isEmpty());
+        QCOMPARE(m_udisks->calls(), QStringList {QStringLiteral("Mount ") + device});
+        QVERIFY(!isReadOnly(root));
         QCOMPARE(handler->serviceStickInUse(), service);
         QCOMPARE(serviceStick.count(), service ? 1 : 0);
         if (service) {
@@ -174,10 +186,10 @@ void tst_UsbStorageHandler::decidesByFolders()
     } else {
         QTRY_COMPARE(errors.count(), 1);
         QCOMPARE(errors.at(0).at(0).value<ErrorCode>(), UsbStorageHandler::NoMediaOrUpdateFolder);
-        QCOMPARE(m_mount->calls(), (QList<QStringList> {{"-o", "remount,ro", root}}));
+        QCOMPARE(m_udisks->calls(), refusedCalls(device));
+        QVERIFY(isReadOnly(root));
         QCOMPARE(present.count(), 0);
     }
-    QCOMPARE(m_udisks->mountCalls(), QStringList {device});
 }
 
 void tst_UsbStorageHandler::takesOneStickAtATime()
@@ -198,7 +210,10 @@ void tst_UsbStorageHandler::takesOneStickAtATime()
     m_udisks->plug(secondDevice, {Kind::Filesystem, second, false});
     QTRY_COMPARE(errors.count(), 1);
     QCOMPARE(errors.at(0).at(0).value<ErrorCode>(), UsbStorageHandler::StickAlreadyPresent);
-    QCOMPARE(m_mount->calls(), (QList<QStringList> {{"-o", "remount,ro", second}}));
+    QCOMPARE(m_udisks->calls(),
+             QStringList {QStringLiteral("Mount ") + firstDevice} + refusedCalls(secondDevice));
+    QVERIFY(isReadOnly(second));
+    QVERIFY(!isReadOnly(first));
 
     // The refused stick goes unnoticed; the first one's removal is reported
     // (signals arrive in order, so the second removal was handled by then).
@@ -238,7 +253,7 @@ void tst_UsbStorageHandler::ignoresObjectsWithoutFilesystem()
     m_udisks->plug(device, {Kind::Filesystem, stick, false});
 
     QTRY_COMPARE(present.count(), 1);
-    QCOMPARE(m_udisks->mountCalls(), QStringList {device});
+    QCOMPARE(m_udisks->calls(), QStringList {QStringLiteral("Mount ") + device});
     QCOMPARE(errors.count(), 0);
 
     // Removing a non-block object is no stick removal.
@@ -260,7 +275,7 @@ void tst_UsbStorageHandler::checksFilesystemThatWasAlreadyMounted()
 
     QTRY_COMPARE(present.count(), 1);
     QCOMPARE(present.at(0).at(1).value<QDir>().absolutePath(), stick);
-    QCOMPARE(m_udisks->mountCalls(), QStringList {device});
+    QCOMPARE(m_udisks->calls(), QStringList {QStringLiteral("Mount ") + device});
 }
 
 void tst_UsbStorageHandler::refusesDirectoryThatIsNoMountPoint_data()
@@ -283,81 +298,117 @@ void tst_UsbStorageHandler::refusesDirectoryThatIsNoMountPoint()
     QSignalSpy present(handler.get(), &UsbStorageHandler::stickPresent);
     QSignalSpy errors(handler.get(), &UsbStorageHandler::error);
 
-    m_udisks->plug(nextDevice(), {Kind::Filesystem, folder, false});
+    const QString device = nextDevice();
+    m_udisks->plug(device, {Kind::Filesystem, folder, false});
 
     QTRY_COMPARE(errors.count(), 1);
     QCOMPARE(errors.at(0).at(0).value<ErrorCode>(), UsbStorageHandler::MountPointUnreadable);
     QCOMPARE(present.count(), 0);
     // The error comes after a remount, had there been one.
-    QCOMPARE(m_mount->calls(), QList<QStringList>());
+    QCOMPARE(m_udisks->calls(), QStringList {QStringLiteral("Mount ") + device});
 }
 
-void tst_UsbStorageHandler::passesLabelToMountAsOneArgument_data()
+void tst_UsbStorageHandler::remountsRefusedStickReadOnlyBeforeTheError_data()
 {
     QTest::addColumn<QString>("label");
+    QTest::newRow("plain") << "REFUSED";
+    // Labels a shell would act on: nothing here runs one.
     QTest::newRow("semicolon") << "x;touch ran";
     QTest::newRow("command substitution") << "$(touch ran)";
     QTest::newRow("backticks and quotes") << "`touch ran`'\"";
     QTest::newRow("blanks") << "my stick && touch ran";
 }
 
-void tst_UsbStorageHandler::passesLabelToMountAsOneArgument()
+// The refusal is reported only once the stick is read-only, as every other
+// process on the machine sees it: the file system refuses writes when the
+// error signal goes out, and the root file system is untouched.
+void tst_UsbStorageHandler::remountsRefusedStickReadOnlyBeforeTheError()
 {
     REQUIRE_NAMESPACE();
     QFETCH(QString, label);
-    const QString stick = makeStick(label, {});
+    const QString stick = makeStick(label, {QStringLiteral("DCIM")});
     QVERIFY(!stick.isEmpty());
-    // A shell would run "touch ran" in the working folder.
     const QString previous = QDir::currentPath();
     QDir::setCurrent(m_work->path());
     auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+    QVERIFY(!isReadOnly(stick));
+    const bool rootReadOnly = isReadOnly(QStringLiteral("/"));
 
     auto handler = startHandler();
     QSignalSpy errors(handler.get(), &UsbStorageHandler::error);
-    m_udisks->plug(nextDevice(), {Kind::Filesystem, stick, false});
-
+    bool readOnlyAtError = false;
+    bool writtenAtError = true;
+    connect(handler.get(), &UsbStorageHandler::error, this, [&] {
+        readOnlyAtError = isReadOnly(stick);
+        writtenAtError = QFile(stick + QStringLiteral("/written")).open(QIODevice::WriteOnly);
+    });
+    LogCapture log("display.storage");
+    const QString device = nextDevice();
+    m_udisks->plug(device, {Kind::Filesystem, stick, false});
     QTRY_COMPARE(errors.count(), 1);
+
     QCOMPARE(errors.at(0).at(0).value<ErrorCode>(), UsbStorageHandler::NoMediaOrUpdateFolder);
-    QCOMPARE(m_mount->calls(), (QList<QStringList> {{"-o", "remount,ro", stick}}));
+    QCOMPARE(m_udisks->calls(), refusedCalls(device));
+    QVERIFY(readOnlyAtError);
+    QVERIFY(!writtenAtError);
+    QCOMPARE(isReadOnly(QStringLiteral("/")), rootReadOnly);
+    QVERIFY2(log.contains(QStringLiteral("mounted read-only at ") + stick), qPrintable(log.all()));
     QVERIFY(!QFileInfo::exists(m_work->filePath(QStringLiteral("ran"))));
 }
 
-void tst_UsbStorageHandler::remountsRefusedTmpfsReadOnly()
+void tst_UsbStorageHandler::reportsRemountUDisks2Refused_data()
+{
+    QTest::addColumn<QString>("unmountRefusal");
+    QTest::addColumn<QString>("readOnlyRefusal");
+    QTest::addColumn<QStringList>("calls"); // after the mount on arrival
+    QTest::addColumn<QString>("logged");
+
+    const QString denied = QStringLiteral("org.freedesktop.UDisks2.Error.NotAuthorizedCanObtain");
+    QTest::newRow("unmount refused")
+        << denied << QString() << QStringList {QStringLiteral("Unmount")} << "did not unmount";
+    QTest::newRow("read-only mount refused")
+        << QString() << denied << QStringList {QStringLiteral("Unmount"), QStringLiteral("Mount")}
+        << "did not mount it read-only";
+}
+
+// A remount UDisks2 refuses is still a refused stick, reported with its
+// error; the log says the stick is not read-only, and never that it is.
+void tst_UsbStorageHandler::reportsRemountUDisks2Refused()
 {
     REQUIRE_NAMESPACE();
-    const QString stick = makeStick(QStringLiteral("REFUSED"), {QStringLiteral("DCIM")});
+    QFETCH(QString, unmountRefusal);
+    QFETCH(QString, readOnlyRefusal);
+    QFETCH(QStringList, calls);
+    QFETCH(QString, logged);
+    const QString stick = makeStick(QStringLiteral("STUBBORN"), {QStringLiteral("DCIM")});
     QVERIFY(!stick.isEmpty());
 
-    // Guard before the real /bin/mount runs: the path must be this test's own
-    // tmpfs, never the root filesystem.
-    const QStorageInfo before(stick);
-    QCOMPARE(before.rootPath(), stick);
-    QCOMPARE(before.fileSystemType(), QByteArray("tmpfs"));
-    QVERIFY(!before.isReadOnly());
-    QVERIFY(stick != QLatin1String("/"));
-    struct statvfs rootBefore;
-    QCOMPARE(::statvfs("/", &rootBefore), 0);
-
-    auto handler = startHandler(QStringLiteral("/bin/mount"));
+    auto handler = startHandler();
     QSignalSpy errors(handler.get(), &UsbStorageHandler::error);
-    m_udisks->plug(nextDevice(), {Kind::Filesystem, stick, false});
+    LogCapture log("display.storage");
+    const QString device = nextDevice();
+    FakeUDisks2::Device stubborn {Kind::Filesystem, stick, false};
+    stubborn.unmountRefusal = unmountRefusal;
+    stubborn.readOnlyRefusal = readOnlyRefusal;
+    m_udisks->plug(device, stubborn);
     QTRY_COMPARE(errors.count(), 1);
 
-    struct statvfs after;
-    QCOMPARE(::statvfs(QFile::encodeName(stick).constData(), &after), 0);
-    QVERIFY(after.f_flag & ST_RDONLY);
-    QVERIFY(!QFile(stick + QStringLiteral("/written")).open(QIODevice::WriteOnly));
-    struct statvfs rootAfter;
-    QCOMPARE(::statvfs("/", &rootAfter), 0);
-    QCOMPARE(rootAfter.f_flag & ST_RDONLY, rootBefore.f_flag & ST_RDONLY);
+    QCOMPARE(errors.at(0).at(0).value<ErrorCode>(), UsbStorageHandler::NoMediaOrUpdateFolder);
+    QStringList members;
+    for (const QString &call : m_udisks->calls().mid(1))
+        members << call.section(QLatin1Char(' '), 0, 0);
+    QCOMPARE(members, calls);
+    QVERIFY(!isReadOnly(stick));
+    QVERIFY2(log.contains(logged), qPrintable(log.all()));
+    QVERIFY2(log.contains(QStringLiteral("NotAuthorizedCanObtain")), qPrintable(log.all()));
+    QVERIFY(!log.contains(QStringLiteral("mounted read-only at")));
 }
 
 void tst_UsbStorageHandler::reportsFailedServiceStart()
 {
     m_udisks->releaseName();
     auto restore = qScopeGuard([&] { m_udisks->claimName(); });
-    UsbStorageHandler::Options options;
-    options.mountProgram = m_mount->program();
+    const UsbStorageHandler::Options options;
     UsbStorageHandler handler(options);
     QSignalSpy errors(&handler, &UsbStorageHandler::error);
 

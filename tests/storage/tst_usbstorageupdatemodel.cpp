@@ -1,4 +1,4 @@
-#include "commandrecorder.h"
+#include "fakelogin1.h"
 #include "fakerauc.h"
 #include "logcapture.h"
 #include "privatebus.h"
@@ -8,7 +8,6 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QProcess>
 #include <QtTest>
 
 #include <memory>
@@ -20,7 +19,7 @@ Q_DECLARE_METATYPE(FakeRauc::SlotStatusReply)
 // Bundle search on stick folders, and the start of an installation against a
 // fake RAUC on a private bus for the answers RAUC's own service cannot be
 // made to give (tst_raucupdate runs everything else against the real one).
-// The reboot program is a recorder.
+// The restart is asked of a fake systemd-logind on the same bus.
 class tst_UsbStorageUpdateModel : public QObject
 {
     Q_OBJECT
@@ -49,7 +48,7 @@ private:
     PrivateBus m_bus;
     std::unique_ptr<FakeRauc> m_rauc;
     std::unique_ptr<QTemporaryDir> m_work;
-    std::unique_ptr<CommandRecorder> m_reboot;
+    std::unique_ptr<FakeLogin1> m_login1;
 };
 
 void tst_UsbStorageUpdateModel::initTestCase()
@@ -58,13 +57,15 @@ void tst_UsbStorageUpdateModel::initTestCase()
     QVERIFY2(m_bus.start(&error), qPrintable(error));
     m_rauc = std::make_unique<FakeRauc>(m_bus.address());
     QVERIFY(m_rauc->isRegistered());
+    m_login1 = std::make_unique<FakeLogin1>(m_bus.address());
+    QVERIFY(m_login1->answersOnSystemBus());
 }
 
 void tst_UsbStorageUpdateModel::init()
 {
     m_work = std::make_unique<QTemporaryDir>();
     QVERIFY(m_work->isValid());
-    m_reboot = std::make_unique<CommandRecorder>(m_work->path(), QStringLiteral("reboot"));
+    m_login1->clear();
     m_rauc->setSlots({{"rootfs.0", "booted"}, {"rootfs.1", "inactive"}});
     m_rauc->setSlotStatusReply(SlotStatusReply::Slots);
     m_rauc->setInstallRefused(false);
@@ -91,7 +92,6 @@ tst_UsbStorageUpdateModel::makeModel(bool rebootDisabled, const QString &running
                                      int replyTimeoutMs)
 {
     UsbStorageUpdateModel::Options options;
-    options.restart.machine = [program = m_reboot->program()] { QProcess::execute(program, {}); };
     options.restart.disabled = rebootDisabled;
     if (!runningVersion.isEmpty())
         options.runningVersion = runningVersion;

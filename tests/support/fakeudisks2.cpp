@@ -1,5 +1,6 @@
 #include "fakeudisks2.h"
 
+#include "mountnamespace.h"
 #include "storagedbus.h"
 
 #include <QDBusMessage>
@@ -43,7 +44,7 @@ void FakeUDisks2::plug(const QString &objectPath, const Device &device)
 {
     {
         QMutexLocker lock(&m_mutex);
-        m_devices.insert(objectPath, device);
+        m_devices.insert(objectPath, {device, device.alreadyMounted});
     }
     InterfaceMap interfaces;
     if (device.kind == Kind::Filesystem)
@@ -70,23 +71,24 @@ void FakeUDisks2::unplug(const QString &objectPath)
     m_bus.send(signal);
 }
 
-QStringList FakeUDisks2::mountCalls() const
+QStringList FakeUDisks2::calls() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_mountCalls;
+    return m_calls;
 }
 
 void FakeUDisks2::clearCalls()
 {
     QMutexLocker lock(&m_mutex);
-    m_mountCalls.clear();
+    m_calls.clear();
 }
 
 bool FakeUDisks2::handleMessage(const QDBusMessage &message, const QDBusConnection &connection)
 {
     QMutexLocker lock(&m_mutex);
-    const auto device = m_devices.constFind(message.path());
-    const bool known = device != m_devices.constEnd();
+    const auto state = m_devices.find(message.path());
+    const bool known = state != m_devices.end();
+    const Device *device = known ? &state->device : nullptr;
     const auto send = [&](const QDBusMessage &reply) {
         connection.send(reply);
         return true;
@@ -118,22 +120,56 @@ bool FakeUDisks2::handleMessage(const QDBusMessage &message, const QDBusConnecti
             return noInterface();
         }
         ByteStringList mountPoints;
-        if (!device->mountPoint.isEmpty())
+        if (state->mounted && !device->mountPoint.isEmpty())
             mountPoints << QFile::encodeName(device->mountPoint) + '\0';
         return send(message.createReply(
             QVariant::fromValue(QDBusVariant(QVariant::fromValue(mountPoints)))));
     }
 
+    const auto error = [&](const char *name, const QString &text) {
+        return send(message.createErrorReply(
+            QStringLiteral("org.freedesktop.UDisks2.Error.") + QLatin1String(name), text));
+    };
+    const auto refuse = [&](const QString &name) {
+        return send(message.createErrorReply(name, QStringLiteral("Not authorized")));
+    };
+
     if (message.interface() == UDisks2::filesystemInterface && message.member() == UDisks2::mount) {
-        m_mountCalls << message.path();
+        const QString options = qdbus_cast<QVariantMap>(message.arguments().value(0))
+                                    .value(UDisks2::mountOptions)
+                                    .toString();
+        m_calls << (QStringLiteral("Mount ") + message.path() +
+                    (options.isEmpty() ? QString() : QLatin1Char(' ') + options));
         if (!known || device->kind != Kind::Filesystem)
             return noInterface();
-        if (device->alreadyMounted) {
-            return send(message.createErrorReply(
-                QStringLiteral("org.freedesktop.UDisks2.Error.AlreadyMounted"),
-                QStringLiteral("Device is already mounted at `%1'.").arg(device->mountPoint)));
+        if (state->mounted) {
+            return error(
+                "AlreadyMounted",
+                QStringLiteral("Device is already mounted at `%1'.").arg(device->mountPoint));
         }
+        const bool readOnly = options.split(QLatin1Char(',')).contains(UDisks2::readOnly);
+        if (readOnly && !device->readOnlyRefusal.isEmpty())
+            return refuse(device->readOnlyRefusal);
+        if (readOnly) {
+            QString why;
+            if (!MountNamespace::remountReadOnly(device->mountPoint, &why))
+                return error("Failed", why);
+        }
+        state->mounted = true;
         return send(message.createReply(device->mountPoint));
+    }
+
+    if (message.interface() == UDisks2::filesystemInterface &&
+        message.member() == UDisks2::unmount) {
+        m_calls << QStringLiteral("Unmount ") + message.path();
+        if (!known || device->kind != Kind::Filesystem)
+            return noInterface();
+        if (!state->mounted)
+            return error("NotMounted", QStringLiteral("Device is not mounted"));
+        if (!device->unmountRefusal.isEmpty())
+            return refuse(device->unmountRefusal);
+        state->mounted = false;
+        return send(message.createReply());
     }
     return false;
 }

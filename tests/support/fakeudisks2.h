@@ -8,9 +8,12 @@
 
 // UDisks2 as the stick watcher sees it: the object manager's InterfacesAdded
 // and InterfacesRemoved signals, and per object Properties.GetAll and
-// Properties.Get("MountPoints") of the Filesystem interface and
-// Filesystem.Mount. It mounts nothing: the test makes the mounts and tells
-// the fake which directory to report.
+// Properties.Get("MountPoints") of the Filesystem interface,
+// Filesystem.Mount and Filesystem.Unmount. The test makes the mounts (tmpfs
+// in the private mount namespace) and tells the fake which directory to
+// report; Unmount only marks the device unmounted, and a Mount with the "ro"
+// option after it makes that tmpfs read-only for real, so a test sees the
+// stick's state as the rest of the machine would.
 class FakeUDisks2 : public FakeDBusObject
 {
 public:
@@ -21,9 +24,18 @@ public:
     };
     struct Device
     {
-        Kind kind = Kind::Filesystem;
-        QString mountPoint;          // reported in MountPoints
-        bool alreadyMounted = false; // Mount answers an error
+        Device(Kind kind = Kind::Filesystem, const QString &mountPoint = QString(),
+               bool alreadyMounted = false)
+            : kind(kind)
+            , mountPoint(mountPoint)
+            , alreadyMounted(alreadyMounted)
+        { }
+
+        Kind kind;
+        QString mountPoint;      // reported in MountPoints
+        bool alreadyMounted;     // the first Mount answers AlreadyMounted
+        QString unmountRefusal;  // Unmount answers this error (a polkit refusal)
+        QString readOnlyRefusal; // a Mount with "ro" answers this error
     };
 
     explicit FakeUDisks2(const QString &busAddress);
@@ -38,7 +50,9 @@ public:
     void plug(const QString &objectPath, const Device &device);
     void unplug(const QString &objectPath);
 
-    QStringList mountCalls() const;
+    // "Mount PATH", "Mount PATH ro" (the options given), "Unmount PATH", in
+    // the order they came.
+    QStringList calls() const;
     void clearCalls();
 
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override;
@@ -46,6 +60,11 @@ public:
 
 private:
     mutable QMutex m_mutex;
-    QHash<QString, Device> m_devices;
-    QStringList m_mountCalls;
+    struct State
+    {
+        Device device;
+        bool mounted = false;
+    };
+    QHash<QString, State> m_devices;
+    QStringList m_calls;
 };

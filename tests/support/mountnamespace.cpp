@@ -1,11 +1,15 @@
 #include "mountnamespace.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
 
 #include <cerrno>
 #include <cstring>
 #include <sched.h>
+#include <linux/magic.h>
 #include <sys/mount.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace {
@@ -67,6 +71,29 @@ bool MountNamespace::mountTmpfs(const QString &folder, const QString &options, Q
     const QByteArray dataBytes = data.join(QLatin1Char(',')).toLatin1();
     if (::mount("tmpfs", path.constData(), "tmpfs", flags, dataBytes.constData()) != 0) {
         *error = lastError("mount tmpfs");
+        return false;
+    }
+    return true;
+}
+
+bool MountNamespace::remountReadOnly(const QString &folder, QString *error)
+{
+    if (!s_active) {
+        *error = s_why;
+        return false;
+    }
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    const QByteArray path = QFile::encodeName(canonical);
+    struct statfs info;
+    if (canonical.isEmpty() || canonical == QLatin1String("/") ||
+        QStorageInfo(canonical).rootPath() != canonical || ::statfs(path.constData(), &info) != 0 ||
+        info.f_type != TMPFS_MAGIC) {
+        *error = QStringLiteral("%1 is no tmpfs of its own").arg(folder);
+        return false;
+    }
+    if (::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV,
+                nullptr) != 0) {
+        *error = lastError("remount tmpfs read-only");
         return false;
     }
     return true;

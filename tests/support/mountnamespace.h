@@ -22,6 +22,10 @@ QString whyInactive();
 // e.g. "size=64k" or "ro".
 bool mountTmpfs(const QString &folder, const QString &options, QString *error);
 
+// Makes a tmpfs mounted by mountTmpfs read-only, as a stick remounted "ro"
+// would be. Refuses anything that is not a tmpfs mounted on that very folder.
+bool remountReadOnly(const QString &folder, QString *error);
+
 // Detaches a mount made by mountTmpfs.
 void unmount(const QString &folder);
 
