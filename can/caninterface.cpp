@@ -393,6 +393,7 @@ void CANinterface::checkMessages()
     int budget = receiveBatch;
     QElapsedTimer spent;
     spent.start();
+    m_handedPageMessage.clear(); // a new turn
     while (budget > 0) {
         if (m_receivedNext >= m_received.size()) {
             if (!device->framesAvailable())
@@ -510,11 +511,9 @@ void CANinterface::handleControllerMessage(const QByteArray &payload)
 
 bool CANinterface::repeatsHandedPageMessage(const QByteArray &payload)
 {
-    if (payload == m_handedPageMessage && m_handedPageMessageAge.isValid() &&
-        !m_handedPageMessageAge.hasExpired(repeatWindow))
+    if (payload == m_handedPageMessage)
         return true;
     m_handedPageMessage = payload;
-    m_handedPageMessageAge.start();
     return false;
 }
 

@@ -10,7 +10,6 @@
 #include <QCanBusDevice>
 #include <QCanBusFrame>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -58,13 +57,6 @@ public:
     // ... and for this many milliseconds at most (the frame that crosses it
     // is handled whole).
     static constexpr int receiveSlice = 20;
-    // A page message (operation, screensaver, menu) the same as the one the
-    // UI was handed less than this many milliseconds before is counted, not
-    // handed over again. A controller repeats its page message four times a
-    // second; many more of the same (a babbling node, a bus at its limit)
-    // would only make the UI redo the same work, which on the board costs
-    // milliseconds a message and would hold back every frame behind it.
-    static constexpr int repeatWindow = 100;
 
     // Creates a bus device for a plug-in and interface; on failure returns
     // none and fills in the reason.
@@ -221,8 +213,15 @@ private:
     int m_receivedNext = 0;               // ... handled up to here
     bool m_receptionQueued = false;       // the next batch waits for the event loop
     quint8 m_lastMessageId = 0;
-    QByteArray m_handedPageMessage;       // the last page message the UI was handed
-    QElapsedTimer m_handedPageMessageAge; // ... and when
+    // The page message (operation, screensaver, menu) the UI was last handed
+    // in this turn of the event loop. The same message again in the same turn
+    // is counted, not handed over: nothing is drawn between two frames of one
+    // turn, so the copy would only make the UI redo the same work. A
+    // controller repeats its page message every 250 ms, one to a turn; a
+    // babbling node or a bus at its limit brings dozens to a turn, which on
+    // the board would cost milliseconds each and hold back every frame
+    // behind them.
+    QByteArray m_handedPageMessage;
     quint8 m_commandedPage = 0;
     quint8 m_requestedIndex = 0;
     // Kept from the last messages for diagnosis; the UI takes them from

@@ -210,7 +210,6 @@ void tst_CanMessages::backlight()
     QCOMPARE(operation({0, 0, 0, 0, 1, 0}).size(), 10);
     QCOMPARE(content(), QByteArray("30"));
     QFile::remove(file);
-    QTest::qWait(CANinterface::repeatWindow + 20); // handed over again, past the repeat window
     QCOMPARE(operation({0, 0, 0, 0, 1, 0}).size(), 10);
     QCOMPARE(content(), QByteArray("(none)"));
     QCOMPARE(operation({0, 0, 0, 0, 0, 0}).size(), 10);
@@ -239,16 +238,13 @@ void tst_CanMessages::backlightNotWrittenIsTriedAgain()
     QFETCH(QString, failing);
     QTemporaryDir dir;
     m_fixture->setBacklightFile(QDir(dir.path()).filePath(failing));
-    // Each message past the repeat window, so that the UI is handed each.
     QCOMPARE(operation({0, 0, 0, 0, 1, 0}).size(), 10); // decoding goes on
     QCOMPARE(m_fixture->link().lastBacklight(), 100);
-    QTest::qWait(CANinterface::repeatWindow + 20);
     QCOMPARE(operation({0, 0, 0, 0, 1, 0}).size(), 10);
     QCOMPARE(m_fixture->link().lastBacklight(), 100);
 
     const QString working = dir.filePath(QStringLiteral("brightness"));
     m_fixture->setBacklightFile(working);
-    QTest::qWait(CANinterface::repeatWindow + 20);
     QCOMPARE(operation({0, 0, 0, 0, 1, 0}).size(), 10);
     QCOMPARE(m_fixture->link().lastBacklight(), 30);
     QFile file(working);
@@ -256,11 +252,10 @@ void tst_CanMessages::backlightNotWrittenIsTriedAgain()
     QCOMPARE(file.readAll(), QByteArray("30"));
 }
 
-// A controller repeats its page message four times a second. The same message
-// again within the repeat window (a babbling node, a bus at its limit) is
-// counted, but the UI is not handed it again; another message is, and the same
-// one once the window has passed. A brightness the driver refused is still
-// tried again by such a repeat.
+// Copies of one page message that arrive together (a babbling node, a bus at
+// its limit) are all counted, but the UI is handed the message once per turn
+// of the event loop; a message that arrives on its own is always handed over.
+// A brightness the driver refused is still tried again by a copy.
 void tst_CanMessages::repeatedPageMessagesAreHandedOverOnce()
 {
     const int controller = m_fixture->registry.value(QStringLiteral("Basis_ADisplayTFT_CAN_ID"));
@@ -276,28 +271,23 @@ void tst_CanMessages::repeatedPageMessagesAreHandedOverOnce()
     m_fixture->setBacklightFile(QDir(dir.path()).filePath(QStringLiteral("missing/brightness")));
 
     constexpr int repeats = 200;
-    QElapsedTimer elapsed;
-    elapsed.start();
     m_fixture->events.clear();
     m_peer->send(controller, operationPage);
     QTRY_COMPARE(received(), quint64(1));
     QCOMPARE(m_fixture->link().lastBacklight(), 100); // refused
     m_fixture->setBacklightFile(QDir(dir.path()).filePath(QStringLiteral("brightness")));
+    // Written before the event loop runs again: they arrive together.
     for (int i = 1; i < repeats; ++i)
         m_peer->send(controller, operationPage);
     m_peer->send(controller, b({4, 9, 0, 0, 0, 0, 0, 0}));
     QTRY_VERIFY_WITH_TIMEOUT(m_fixture->events.contains(QStringLiteral("menu 9 0 0 0")), 10000);
     QCOMPARE(received(), quint64(repeats));
-    // At most one for each window begun while they came in.
-    QVERIFY2(handedOver() >= 1 &&
-                 handedOver() <= 1 + elapsed.elapsed() / CANinterface::repeatWindow,
+    QVERIFY2(handedOver() >= 2 && handedOver() * 4 <= repeats,
              qPrintable(QString::number(handedOver())));
     QCOMPARE(m_fixture->link().lastBacklight(), 30);
 
-    // Another page in between: the same operation message is handed over again.
+    // One at a time, the same message is handed over each time.
     QCOMPARE(operation({0, 0, 0, 0, 1, 0}).size(), 10);
-    // And the same again once the window has passed.
-    QTest::qWait(CANinterface::repeatWindow + 20);
     QCOMPARE(operation({0, 0, 0, 0, 1, 0}).size(), 10);
 }
 
