@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -49,6 +50,7 @@ private slots:
     void identifierOutsideElevenBitsIsNotSent();
     void nothingSentWithoutConnectStep();
     void writeErrorSilencesUntilControllerIsHeard();
+    void copiesOfAPageMessageInOneBurstAreHandedOverOnce();
 
     void silentLinkProbesUntilFramesGetOut_data();
     void silentLinkProbesUntilFramesGetOut();
@@ -325,6 +327,47 @@ void tst_CanLink::writeErrorSilencesUntilControllerIsHeard()
     QVERIFY(m_fixture->events.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!device->written.isEmpty(), 2000);
     QCOMPARE(device->written.constFirst().payload().toHex(' '), operationKeepAlive.toHex(' '));
+}
+
+// Copies of one page message that arrive together (a babbling node, a bus at
+// its limit) are all counted, but the UI is handed the message once per turn
+// of the event loop: nothing is drawn in between. A message that arrives on
+// its own is always handed over, and a brightness the driver refused is still
+// tried again by a copy.
+void tst_CanLink::copiesOfAPageMessageInOneBurstAreHandedOverOnce()
+{
+    auto *device = new MemoryCanDevice;
+    CANinterface &link = m_fixture->link();
+    QVERIFY(link.attachDevice(device));
+    const auto handedOver = [this] {
+        return std::count(m_fixture->events.cbegin(), m_fixture->events.cend(),
+                          QStringLiteral("menu 0 0 0 0"));
+    };
+    const auto received = [&link] {
+        return link.statistics().received(LinkStatistics::Received::Operation);
+    };
+    QTemporaryDir dir;
+    m_fixture->setBacklightFile(QDir(dir.path()).filePath(QStringLiteral("missing/brightness")));
+    const QCanBusFrame dimmed = controllerFrame(b({2, 0, 0, 0, 0, 1, 0, 0})); // tanning runs
+
+    m_fixture->events.clear();
+    device->receive({dimmed});
+    QCOMPARE(handedOver(), 1);
+    QCOMPARE(link.lastBacklight(), 100); // refused
+    m_fixture->setBacklightFile(QDir(dir.path()).filePath(QStringLiteral("brightness")));
+
+    constexpr int copies = 640;
+    device->receive(QVector<QCanBusFrame>(copies, dimmed));
+    QTRY_COMPARE(received(), quint64(1 + copies));
+    QVERIFY2(handedOver() >= 2 && handedOver() <= 1 + copies / 8,
+             qPrintable(QString::number(handedOver())));
+    QCOMPARE(link.lastBacklight(), 30);
+
+    // One at a time, the same message is handed over each time.
+    m_fixture->events.clear();
+    device->receive({dimmed});
+    device->receive({dimmed});
+    QCOMPARE(handedOver(), 2);
 }
 
 // The interface taken down or replaced under a running link: writes fail and

@@ -78,7 +78,6 @@ private slots:
     void backlight();
     void backlightNotWrittenIsTriedAgain_data();
     void backlightNotWrittenIsTriedAgain();
-    void repeatedPageMessagesAreHandedOverOnce();
 
     void voiceTransfer_data();
     void voiceTransfer();
@@ -250,45 +249,6 @@ void tst_CanMessages::backlightNotWrittenIsTriedAgain()
     QFile file(working);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("30"));
-}
-
-// Copies of one page message that arrive together (a babbling node, a bus at
-// its limit) are all counted, but the UI is handed the message once per turn
-// of the event loop; a message that arrives on its own is always handed over.
-// A brightness the driver refused is still tried again by a copy.
-void tst_CanMessages::repeatedPageMessagesAreHandedOverOnce()
-{
-    const int controller = m_fixture->registry.value(QStringLiteral("Basis_ADisplayTFT_CAN_ID"));
-    const QByteArray operationPage = b({2, 0, 0, 0, 0, 1, 0, 0}); // tanning runs: dimmed
-    const auto received = [this] {
-        return m_fixture->link().statistics().received(LinkStatistics::Received::Operation);
-    };
-    const auto handedOver = [this] {
-        return std::count(m_fixture->events.cbegin(), m_fixture->events.cend(),
-                          QStringLiteral("menu 0 0 0 0"));
-    };
-    QTemporaryDir dir;
-    m_fixture->setBacklightFile(QDir(dir.path()).filePath(QStringLiteral("missing/brightness")));
-
-    constexpr int repeats = 200;
-    m_fixture->events.clear();
-    m_peer->send(controller, operationPage);
-    QTRY_COMPARE(received(), quint64(1));
-    QCOMPARE(m_fixture->link().lastBacklight(), 100); // refused
-    m_fixture->setBacklightFile(QDir(dir.path()).filePath(QStringLiteral("brightness")));
-    // Written before the event loop runs again: they arrive together.
-    for (int i = 1; i < repeats; ++i)
-        m_peer->send(controller, operationPage);
-    m_peer->send(controller, b({4, 9, 0, 0, 0, 0, 0, 0}));
-    QTRY_VERIFY_WITH_TIMEOUT(m_fixture->events.contains(QStringLiteral("menu 9 0 0 0")), 10000);
-    QCOMPARE(received(), quint64(repeats));
-    QVERIFY2(handedOver() >= 2 && handedOver() * 4 <= repeats,
-             qPrintable(QString::number(handedOver())));
-    QCOMPARE(m_fixture->link().lastBacklight(), 30);
-
-    // One at a time, the same message is handed over each time.
-    QCOMPARE(operation({0, 0, 0, 0, 1, 0}).size(), 10);
-    QCOMPARE(operation({0, 0, 0, 0, 1, 0}).size(), 10);
 }
 
 // Frames of the audio module, then the controller asks for audio_language_value
