@@ -140,7 +140,10 @@ def test_a_bus_at_its_limit_holds_back_neither_keep_alive_nor_answers(controller
     time.sleep(1)
     controller.drain()
     controller.send(menu_message(LANGUAGE_MENU, level=3))
-    answered = controller.expect(menu_keep_alive(LANGUAGE_MENU), timeout=10)
+    try:
+        answered = controller.expect(menu_keep_alive(LANGUAGE_MENU), timeout=10)
+    except AssertionError:
+        answered = None  # recorded, and failed at the end, after the board's own view
     gaps += keep_alive_gaps(controller.collect(4.0))
     flood.join()
     sent += controller.flooded
@@ -169,7 +172,8 @@ def test_a_bus_at_its_limit_holds_back_neither_keep_alive_nor_answers(controller
             answers[0] - arrived[0], 2) if answers else None
     figures["bus at its limit: frames the controller sent in 16 s"] = sent
     figures["bus at its limit: keep-alive gap, max (ms)"] = max(gaps)
-    figures["bus at its limit: menu message answered in (s)"] = round(answered, 2)
+    figures["bus at its limit: menu message answered in (s)"] = (
+        round(answered, 2) if answered is not None else "not within 10 s")
     assert len(gaps) >= 20, gaps
     assert max(gaps) <= 500, gaps
-    assert answered <= 1.0
+    assert answered is not None and answered <= 1.0
