@@ -64,18 +64,17 @@ BUS_LIMIT = 3800
 
 def flood_frames(with_operation_messages):
     """What a busy, partly broken bus carries: frames for other nodes, short
-    frames and a babbling copy of the operation message (another last byte,
-    which the display does not check: it is a whole operation message) fill
-    it; among them, while the operation page is wanted, the controller's own
-    operation messages at four a second (the controller sends them at its own
-    pace, whatever else the bus carries)."""
-    valid = operation_message()
-    babbling = valid[:7] + bytes([(valid[7] + 1) & 0xFF])
+    frames, remote requests and frames to the display of a kind it does not
+    know fill it; among them, while the operation page is wanted, the
+    controller's own operation messages at four a second (the controller
+    sends them at its own pace, whatever else the bus carries). None of the
+    filling commands a page: a node that sent page messages of its own would
+    be the controller, and the display follows whatever page it commands."""
     rest = [(0x123, bytes(range(8))), (TO_DISPLAY, b"\x05\x01"), (0x7FF, b""),
-            (TO_DISPLAY, babbling), (0x010, b"\xff" * 8)]
+            (TO_DISPLAY, b"\xee" + bytes(range(7))), (0x010, b"\xff" * 8)]
     if not with_operation_messages:
         return rest
-    return rest * (BUS_LIMIT // 4 // len(rest)) + [(TO_DISPLAY, valid)]
+    return rest * (BUS_LIMIT // 4 // len(rest)) + [(TO_DISPLAY, operation_message())]
 
 
 def keep_alive_gaps(frames):

@@ -15,7 +15,7 @@ from PIL import Image
 from controller import MAIN_MENU, VIDEO_MENU, menu_message
 from sticks import ext4_stick, fat_stick
 from virtboard import BoardError
-from conftest import DISPLAY, DISPLAY_USER, give_to_display, is_ready, stick_mount_options
+from conftest import DISPLAY, DISPLAY_USER, FAILURES, give_to_display, is_ready, stick_mount_options
 
 # Where things are on the 1280x800 screen.
 UPLOAD_SUB_PAGE = 5
@@ -125,10 +125,15 @@ def tick_rows(board, rows):
         for attempt in range(5):
             board.tap(FIRST_ROW[0], FIRST_ROW[1] + row * ROW_PITCH)
             try:
-                board.wait_until(lambda: tick_shown(board, row), 8, interval=1)
+                board.wait_until(lambda: tick_shown(board, row), 8, interval=1,
+                                 what=f"the tick of row {row}")
                 break
             except BoardError:
                 if attempt == 4:
+                    # The screen as the last tap left it: the failure's own
+                    # screenshot comes after the story has cleaned up.
+                    FAILURES.mkdir(parents=True, exist_ok=True)
+                    board.screendump(FAILURES / f"tick-row-{row}.png")
                     raise
 
 
