@@ -77,10 +77,14 @@ def flood_frames(with_operation_messages):
     return rest * (BUS_LIMIT // 4 // len(rest)) + [(TO_DISPLAY, operation_message())]
 
 
+def keep_alive_times(frames):
+    kinds = (OPERATION_KEEP_ALIVE[0], menu_keep_alive(0)[0])
+    return [t for t, identifier, data in frames if identifier == FROM_DISPLAY and data[0] in kinds]
+
+
 def keep_alive_gaps(frames):
     """Milliseconds between the display's keep-alives, of either page kind."""
-    kinds = (OPERATION_KEEP_ALIVE[0], menu_keep_alive(0)[0])
-    times = [t for t, identifier, data in frames if identifier == FROM_DISPLAY and data[0] in kinds]
+    times = keep_alive_times(frames)
     return [round((b - a) * 1000) for a, b in zip(times, times[1:])]
 
 
@@ -157,8 +161,11 @@ def test_a_bus_at_its_limit_holds_back_neither_keep_alive_nor_answers(controller
         if cpu_after[name] - cpu_before.get(name, 0) > 0}
     figures["bus at its limit: frames on can0 from the controller"] = sum(
         1 for _, identifier, _ in on_board if identifier != FROM_DISPLAY)
-    figures["bus at its limit: keep-alive gap on can0, max (ms)"] = max(
-        keep_alive_gaps(on_board), default=None)
+    on_bus = keep_alive_gaps(on_board)
+    figures["bus at its limit: keep-alive gap on can0, max (ms)"] = max(on_bus, default=None)
+    figures["bus at its limit: keep-alive gaps on can0 over 300 ms, at s into the flood"] = [
+        [gap, round(t - on_board[0][0], 1)] for gap, t in zip(on_bus, keep_alive_times(on_board)[1:])
+        if gap > 300]
     menu = menu_message(LANGUAGE_MENU, level=3)
     arrived = [t for t, identifier, data in on_board if identifier == TO_DISPLAY and data == menu]
     if arrived:
@@ -173,6 +180,8 @@ def test_a_bus_at_its_limit_holds_back_neither_keep_alive_nor_answers(controller
     figures["bus at its limit: keep-alive gap, max (ms)"] = max(gaps)
     figures["bus at its limit: menu message answered in (s)"] = (
         round(answered, 2) if answered is not None else "not within 10 s")
-    assert len(gaps) >= 20, gaps
-    assert max(gaps) <= 500, gaps
+    # Judged on can0 itself: what the host sees adds the serial bridge and
+    # the host's own writer of the flood, which no real bus has.
+    assert len(on_bus) >= 40, on_bus
+    assert max(on_bus) <= 500, on_bus
     assert answered is not None and answered <= 1.0

@@ -27,7 +27,9 @@ SCREEN_CENTRE = (640, 400)
 SCREENSAVER = bytes([3, 0, 0, 0, 0, 0, LANGUAGE_ENGLISH, 0])
 
 # Listed and uploaded, in the list's order (by name, ignoring case).
-ESCAPING = "..%2f..%2fetc%2fhostname.png"   # as an address unencoded: /etc/hostname.png
+# (A name that starts with a dot is hidden and never listed, so the escaping
+# name climbs in URL syntax only.)
+ESCAPING = "%2e%2e%2f%2e%2e%2fetc%2fhostname.png"  # as an address unencoded: ../../etc/hostname.png
 BOMB = "bomb.png"                           # claims 30000 x 30000 pixels
 BROKEN = "broken.jpg"                       # a JPEG header, then noise
 CUT = "cut.mp4"                             # the first 40 % of a video

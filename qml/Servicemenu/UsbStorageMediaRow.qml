@@ -23,16 +23,13 @@ Item {
                                                      : "qrc:/images/mediaImage.png"
     }
 
-    Text {
+    MediaName {
         anchors.left: icon.right
         anchors.leftMargin: 16
         anchors.right: tick.left
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
-        color: Style.text
-        font.pixelSize: 22
-        elide: Text.ElideMiddle
-        text: root.fileName
+        name: root.fileName
     }
 
     MouseArea {

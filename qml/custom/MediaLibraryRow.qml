@@ -29,15 +29,12 @@ Item {
                                                      : "qrc:/images/mediaImage.png"
     }
 
-    Text {
+    MediaName {
         anchors.left: icon.right
         anchors.leftMargin: 16
         width: root.beforeColumn - 8 - 60 - x
         anchors.verticalCenter: parent.verticalCenter
-        color: Style.text
-        font.pixelSize: 22
-        elide: Text.ElideMiddle
-        text: root.filename
+        name: root.filename
     }
 
     MediaLibraryCheckBox {

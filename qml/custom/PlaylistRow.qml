@@ -25,16 +25,14 @@ Item {
                                                      : "qrc:/images/mediaImage.png"
     }
 
-    Text {
+    MediaName {
         anchors.left: icon.right
         anchors.leftMargin: 16
         anchors.right: upArea.left
         anchors.verticalCenter: parent.verticalCenter
-        color: Style.text
         font.pixelSize: 24
         font.bold: true
-        elide: Text.ElideMiddle
-        text: root.filename
+        name: root.filename
     }
 
     MouseArea {

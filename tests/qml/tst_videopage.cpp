@@ -14,11 +14,13 @@
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace SettingsPoints;
@@ -49,6 +51,7 @@ private slots:
     void ticksAddAndRemoveEntries();
     void deleteNeedsConfirmation();
     void uploadPageShowsAListFilledBeforeIt();
+    void stickNamesShowAsOneLineOfPlainText();
     void uploadTicksShowAndCopyExactlyTheTickedFiles();
     void uploadShowsBusyOverlayAndSdcardError();
 
@@ -393,6 +396,46 @@ void tst_VideoPage::uploadPageShowsAListFilledBeforeIt()
     QVERIFY(QMetaObject::invokeMethod(ui->backend("usbStorageMediaFiles"), "clearModel"));
     QTRY_VERIFY(!inVideoPage(QStringLiteral("usbMediaList"))->isVisible());
     QVERIFY(inVideoPage(QStringLiteral("usbMediaHint"))->isVisible());
+}
+
+// A stick's names are shown, never read as markup or broken over lines: a
+// name read as rich text could load a picture of the board by its address.
+void tst_VideoPage::stickNamesShowAsOneLineOfPlainText()
+{
+    QTemporaryDir stick;
+    const QString media = stick.filePath(QStringLiteral("brevanto/media/"));
+    QVERIFY(QDir().mkpath(media));
+    const QString markup = QStringLiteral("<a href=x>link.png");
+    const QString twoLines = QStringLiteral("two\nlines.png");
+    for (const QString &name : {markup, twoLines}) {
+        QFile f(media + name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(startDisplay());
+    QVERIFY(QMetaObject::invokeMethod(ui->backend("usbStorageMediaFiles"), "findAndShowFilesInPath",
+                                      Q_ARG(QString, stick.path())));
+    QVERIFY(goTo(upload));
+
+    const struct {
+        QString file;
+        QString shown;
+    } rows[] = {{markup, markup}, {twoLines, QStringLiteral("two?lines.png")}};
+    for (const auto &row : rows) {
+        QQuickItem *item = nullptr;
+        QTRY_VERIFY((item = inVideoPage(QLatin1String("usbMediaRow_") + row.file)));
+        const QList<QQuickItem *> children = item->childItems();
+        const auto text = std::find_if(children.cbegin(), children.cend(), [](QQuickItem *child) {
+            return child->inherits("QQuickText");
+        });
+        QVERIFY(text != children.cend());
+        QQuickItem *name = *text;
+        QCOMPARE(name->property("text").toString(), row.shown);
+        QCOMPARE(name->property("lineCount").toInt(), 1);
+        // Read as markup, only "link.png" would be drawn.
+        const QFontMetricsF metrics(name->property("font").value<QFont>());
+        QVERIFY(qAbs(name->property("contentWidth").toReal() -
+                     metrics.horizontalAdvance(row.shown)) < 2);
+    }
 }
 
 // What the user sees and gets: a tap ticks a row, a second tap unticks it,
