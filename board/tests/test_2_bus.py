@@ -1,6 +1,7 @@
 """The display on the board's real SocketCAN interface: the host is the
 bed's controller on the other end of can0."""
 
+import collections
 import statistics
 import time
 
@@ -78,12 +79,14 @@ def flood_frames(with_operation_messages):
 
 
 def keep_alive_times(frames):
-    kinds = (OPERATION_KEEP_ALIVE[0], menu_keep_alive(0)[0])
-    return [t for t, identifier, data in frames if identifier == FROM_DISPLAY and data[0] in kinds]
+    # Every frame of the display counts: each one restarts its keep-alive
+    # period, so the keep-alive proper follows 250 ms after the last of them.
+    return [t for t, identifier, _ in frames if identifier == FROM_DISPLAY]
 
 
 def keep_alive_gaps(frames):
-    """Milliseconds between the display's keep-alives, of either page kind."""
+    """Milliseconds between the display's frames: what the controller's
+    supervision of the link sees."""
     times = keep_alive_times(frames)
     return [round((b - a) * 1000) for a, b in zip(times, times[1:])]
 
@@ -163,6 +166,10 @@ def test_a_bus_at_its_limit_holds_back_neither_keep_alive_nor_answers(controller
         1 for _, identifier, _ in on_board if identifier != FROM_DISPLAY)
     on_bus = keep_alive_gaps(on_board)
     figures["bus at its limit: keep-alive gap on can0, max (ms)"] = max(on_bus, default=None)
+    figures["bus at its limit: the display's frames on can0, by first byte"] = {
+        str(data[0]): n for data, n in collections.Counter(
+            data[:1] for _, identifier, data in on_board if identifier == FROM_DISPLAY).items()
+        if data}
     figures["bus at its limit: keep-alive gaps on can0 over 300 ms, at s into the flood"] = [
         [gap, round(t - on_board[0][0], 1)] for gap, t in zip(on_bus, keep_alive_times(on_board)[1:])
         if gap > 300]
