@@ -127,9 +127,6 @@ class BusDump:
         return frames
 
 
-@pytest.mark.xfail(strict=True, reason=(
-    "open: with the bus at its limit a menu message goes unanswered for more than 10 s "
-    "on the virtual board"))
 def test_a_bus_at_its_limit_holds_back_neither_keep_alive_nor_answers(controller, ready_board,
                                                                        figures):
     dump = BusDump(ready_board)
