@@ -8,6 +8,7 @@ and the display's journal in build-board/failures/."""
 
 import json
 import os
+import random
 import sys
 from pathlib import Path
 
@@ -29,10 +30,19 @@ _figures = {}
 _strategy = None
 
 
-def pytest_collection_modifyitems(items):
+def pytest_addoption(parser):
+    parser.addoption("--shuffle", metavar="SEED", type=int,
+                     help="run the stories in an order drawn from SEED, to show that none "
+                          "depends on what another leaves behind")
+
+
+def pytest_collection_modifyitems(config, items):
     """Stories on the shared board first, those that bring their own board
     after them: the shared board then boots once. (Any order passes; this
-    one is the shortest.)"""
+    one is the shortest. --shuffle draws the order within each group.)"""
+    seed = config.getoption("--shuffle")
+    if seed is not None:
+        random.Random(seed).shuffle(items)
     items.sort(key=lambda item: "own_board" in getattr(item, "fixturenames", ()))
 
 
