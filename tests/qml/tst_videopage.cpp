@@ -416,7 +416,8 @@ void tst_VideoPage::stickNamesShowAsOneLineOfPlainText()
                                       Q_ARG(QString, stick.path())));
     QVERIFY(goTo(upload));
 
-    const struct {
+    const struct
+    {
         QString file;
         QString shown;
     } rows[] = {{markup, markup}, {twoLines, QStringLiteral("two?lines.png")}};
