@@ -170,6 +170,15 @@ void reportMemoryOnce(QQuickWindow *window)
         return;
     }
     QTimer::singleShot(settleMs, [] {
+        // BENCH_SMAPS=FILE keeps the mappings behind the figure, to see what
+        // the memory is made of.
+        const QString smaps = qEnvironmentVariable("BENCH_SMAPS");
+        if (!smaps.isEmpty()) {
+            QFile in(QStringLiteral("/proc/self/smaps"));
+            QFile out(smaps);
+            if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+                out.write(in.readAll());
+        }
         std::printf("rss %ld\n", residentKb());
         std::fflush(stdout);
         QCoreApplication::quit();
