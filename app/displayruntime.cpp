@@ -1,5 +1,6 @@
 #include "displayruntime.h"
 
+#include "artworkprovider.h"
 #include "backlight.h"
 #include "bustrace.h"
 #include "caninterface.h"
@@ -153,6 +154,7 @@ DisplayRuntime::DisplayRuntime(const Options &options)
         QStringLiteral("media"), new MediaPictureProvider([defines = m_defines.get()] {
             return defines->data(QStringLiteral("sdcard_media_path")).toString();
         }));
+    m_engine->addImageProvider(QStringLiteral("artwork"), new ArtworkProvider);
     QQmlContext *context = m_engine->rootContext();
     context->setContextProperty(QStringLiteral("trans"), m_trans.get());
     context->setContextProperty(QStringLiteral("CAN_interface"), m_canInterface.get());

@@ -25,7 +25,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 36 * root.dp
         height: width
-        source: "qrc:/images/spinner.png"
+        source: "image://artwork/spinner.png"
 
         NumberAnimation on rotation {
             from: 0

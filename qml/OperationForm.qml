@@ -34,7 +34,7 @@ Item {
     // times faster.
     Image {
         anchors.fill: parent
-        source: "qrc:/images/operation/background.png"
+        source: "image://artwork/operation/background.png"
         smooth: false
     }
 
@@ -94,7 +94,7 @@ Item {
         y: 280
         width: 50
         height: 50
-        source: "qrc:/images/arrowLeft.png"
+        source: "image://artwork/arrowLeft.png"
 
         MouseArea {
             id: leftArrow
@@ -108,7 +108,7 @@ Item {
         y: 280
         width: 50
         height: 50
-        source: "qrc:/images/arrowRight.png"
+        source: "image://artwork/arrowRight.png"
 
         MouseArea {
             id: rightArrow
@@ -150,7 +150,7 @@ Item {
         y: 8
         width: 245
         height: 53
-        source: "qrc:/images/logo.png"
+        source: "image://artwork/logo.png"
         fillMode: Image.PreserveAspectFit
     }
 
@@ -214,7 +214,7 @@ Item {
 
         Image {
             anchors.fill: parent
-            source: "qrc:/images/Reset_Circle_Arrow.png"
+            source: "image://artwork/Reset_Circle_Arrow.png"
             fillMode: Image.PreserveAspectFit
         }
     }

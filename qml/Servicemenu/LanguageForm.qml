@@ -40,7 +40,7 @@ Item {
 
             anchors.fill: parent
             fillMode: Image.PreserveAspectFit
-            source: "qrc:/images/languageIconDE.png"
+            source: "image://artwork/languageIconDE.png"
         }
     }
 
@@ -60,7 +60,7 @@ Item {
 
             anchors.fill: parent
             fillMode: Image.PreserveAspectFit
-            source: "qrc:/images/languageIconGB.png"
+            source: "image://artwork/languageIconGB.png"
         }
     }
 }

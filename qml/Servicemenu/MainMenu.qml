@@ -17,7 +17,7 @@ MainMenuForm {
     // shown. Settings pages take their picture from the catalogue.
     readonly property var tileTable: [
         { page: "languageMenu", name: "Language", text: QT_TR_NOOP("Language"),
-          image: "qrc:/images/languageIcon.png" },
+          image: "image://artwork/languageIcon.png" },
         { page: "videoMenu", name: "Videos / Images", text: QT_TR_NOOP("Video"), reopen: true },
         { page: "dateTimeMenu", name: "Date / time", text: QT_TR_NOOP("Date / time") },
         { page: "timerLightMenu", name: "Decorative light", text: QT_TR_NOOP("Decorative light"),

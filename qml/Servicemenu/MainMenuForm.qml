@@ -56,7 +56,7 @@ Item {
             anchors.centerIn: parent
             width: 50
             height: 28
-            source: "qrc:/images/arrowUp.png"
+            source: "image://artwork/arrowUp.png"
         }
     }
 
@@ -73,7 +73,7 @@ Item {
             anchors.centerIn: parent
             width: 50
             height: 28
-            source: "qrc:/images/arrowDown.png"
+            source: "image://artwork/arrowDown.png"
         }
     }
 }

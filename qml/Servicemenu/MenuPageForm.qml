@@ -24,7 +24,7 @@ Item {
     // times faster.
     Image {
         anchors.fill: parent
-        source: "qrc:/images/operation/background.png"
+        source: "image://artwork/operation/background.png"
         smooth: false
     }
 
@@ -34,7 +34,7 @@ Item {
         width: 245
         height: 53
         fillMode: Image.PreserveAspectFit
-        source: "qrc:/images/logo.png"
+        source: "image://artwork/logo.png"
     }
 
     Text {
@@ -69,7 +69,7 @@ Item {
         x: 720
         y: 10
         text: qsTr("store") + trans.emptyString
-        iconSource: "qrc:/images/storeIcon.png"
+        iconSource: "image://artwork/storeIcon.png"
     }
 
     MenuPageButton {
@@ -79,7 +79,7 @@ Item {
         x: 910
         y: 10
         text: qsTr("back") + trans.emptyString
-        iconSource: "qrc:/images/backIcon.png"
+        iconSource: "image://artwork/backIcon.png"
     }
 
     MenuPageButton {
@@ -89,6 +89,6 @@ Item {
         x: 1100
         y: 10
         text: qsTr("exit") + trans.emptyString
-        iconSource: "qrc:/images/homeIcon.png"
+        iconSource: "image://artwork/homeIcon.png"
     }
 }

@@ -31,7 +31,7 @@ Item {
         Image {
             anchors.fill: parent
             fillMode: Image.PreserveAspectFit
-            source: "qrc:/images/serviceIcon.png"
+            source: "image://artwork/serviceIcon.png"
         }
     }
 
@@ -91,7 +91,7 @@ Item {
         objectName: "pinAquaSwitch"
         x: 770
         y: 54
-        icon: "qrc:/images/aquaIcon.png"
+        icon: "image://artwork/aquaIcon.png"
     }
 
     PinSwitch {
@@ -100,7 +100,7 @@ Item {
         objectName: "pinAudioSwitch"
         x: 770
         y: 273
-        icon: "qrc:/images/audioIcon.png"
+        icon: "image://artwork/audioIcon.png"
     }
 
     PinSwitch {
@@ -109,6 +109,6 @@ Item {
         objectName: "pinDecoLightSwitch"
         x: 770
         y: 490
-        icon: "qrc:/images/decoLightIcon.png"
+        icon: "image://artwork/decoLightIcon.png"
     }
 }

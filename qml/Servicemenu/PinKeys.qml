@@ -23,7 +23,7 @@ Image {
             code += key
     }
 
-    source: "qrc:/images/keyPad.png"
+    source: "image://artwork/keyPad.png"
 
     Repeater {
         model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "OK", "0", "<"]

@@ -33,7 +33,7 @@ Rectangle {
             y: 18
             width: 80
             height: 48
-            source: root.on ? "qrc:/images/operation/onSwitch2.png" : "qrc:/images/operation/offSwitch2.png"
+            source: root.on ? "image://artwork/operation/onSwitch2.png" : "image://artwork/operation/offSwitch2.png"
         }
 
         Text {

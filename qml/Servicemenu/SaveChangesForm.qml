@@ -21,7 +21,7 @@ Rectangle {
         width: 245
         height: 53
         fillMode: Image.PreserveAspectFit
-        source: "qrc:/images/logo.png"
+        source: "image://artwork/logo.png"
     }
 
     Text {

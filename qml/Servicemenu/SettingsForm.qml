@@ -90,7 +90,7 @@ Item {
             anchors.centerIn: parent
             width: 28
             height: 50
-            source: "qrc:/images/arrowLeft.png"
+            source: "image://artwork/arrowLeft.png"
         }
     }
 
@@ -106,7 +106,7 @@ Item {
             anchors.centerIn: parent
             width: 28
             height: 50
-            source: "qrc:/images/arrowRight.png"
+            source: "image://artwork/arrowRight.png"
         }
     }
 

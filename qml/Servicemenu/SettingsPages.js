@@ -43,13 +43,13 @@ var lightTimerTitles = [
     QT_TRANSLATE_NOOP("SettingsCatalogue", "Sunday A"),
     QT_TRANSLATE_NOOP("SettingsCatalogue", "Sunday B")]
 
-var resetImages = { inactive: "qrc:/images/Reset_Button_aus.png",
-                    active: "qrc:/images/Reset_Button_an.png" }
-var startImages = { inactive: "qrc:/images/Start_Button_aus.png",
-                    active: "qrc:/images/Start_Button_an.png" }
-var startBlinkImages = { inactive: "qrc:/images/Start_Button_aus.png",
-                         active: "qrc:/images/Start_Button_an.png",
-                         blink: "qrc:/images/Start_Button_blink.png" }
+var resetImages = { inactive: "image://artwork/Reset_Button_aus.png",
+                    active: "image://artwork/Reset_Button_an.png" }
+var startImages = { inactive: "image://artwork/Start_Button_aus.png",
+                    active: "image://artwork/Start_Button_an.png" }
+var startBlinkImages = { inactive: "image://artwork/Start_Button_aus.png",
+                         active: "image://artwork/Start_Button_an.png",
+                         blink: "image://artwork/Start_Button_blink.png" }
 var holdInfo = QT_TRANSLATE_NOOP("SettingsCatalogue", "Hold for 2 sec to activate")
 
 // Units, each a text of its own so that a translator sees it once.
@@ -100,7 +100,7 @@ function build(c) {
 
     var pages = [
         { menu: "videoMenu", level: 1, headline: QT_TRANSLATE_NOOP("SettingsCatalogue", "Video / Picture"),
-          titleImage: "qrc:/images/bildvideoIcon.png",
+          titleImage: "image://artwork/bildvideoIcon.png",
           subPages: [
               { name: "videoSettings", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Settings") },
               { name: "pictureTime", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Picture time") },
@@ -109,27 +109,27 @@ function build(c) {
               { name: "videoLibrary", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Library") },
               { name: "videoUpload", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Upload") } ] },
         { menu: "dateTimeMenu", level: 1, headline: QT_TRANSLATE_NOOP("SettingsCatalogue", "Date / Time"),
-          titleImage: "qrc:/images/date_timeIcon.png",
+          titleImage: "image://artwork/date_timeIcon.png",
           subPages: [
               { name: "dateTime1", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Date / Time") } ] },
         { menu: "timerLightMenu", level: 1, headline: QT_TRANSLATE_NOOP("SettingsCatalogue", "Decorative light"),
-          titleImage: "qrc:/images/timerIcon.png",
+          titleImage: "image://artwork/timerIcon.png",
           subPages: [ { name: "dynLight", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Decorative light") } ]
                     .concat(lightTimerTitles.map(function(titel, i) {
                         return { name: "timerLight" + (i + 1), titel: titel } })) },
         { menu: "maxTanningMenu", level: 2, headline: QT_TRANSLATE_NOOP("SettingsCatalogue", "Maximum tanning time"),
-          titleImage: "qrc:/images/maxTanningIcon.png",
+          titleImage: "image://artwork/maxTanningIcon.png",
           subPages: [
               { name: "maxTanning1", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Maximum tanning time") } ] },
         { menu: "bzhMenu", level: 1, headline: QT_TRANSLATE_NOOP("SettingsCatalogue", "Operating hours"),
-          titleImage: "qrc:/images/hoursIcon.png",
+          titleImage: "image://artwork/hoursIcon.png",
           subPages: [
               { name: "bzh1", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Total") },
               { name: "bzh2", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Tubes") },
               { name: "bzh3", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Facial tanner") },
               { name: "bzh4", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Number of sunbaths") } ] },
         { menu: "audioMenu", level: 1, headline: QT_TRANSLATE_NOOP("SettingsCatalogue", "Audio"),
-          titleImage: "qrc:/images/audioIcon.png",
+          titleImage: "image://artwork/audioIcon.png",
           subPages: [
               { name: "audio1", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "MP3 ") },
               { name: "audio2", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Studiomusic") },
@@ -141,33 +141,33 @@ function build(c) {
               { name: "audio8", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Equalizer studio") },
               { name: "audio9", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Equalizer MP3") } ] },
         { menu: "aquaMenu", level: 1, headline: QT_TRANSLATE_NOOP("SettingsCatalogue", "ruriRavo"),
-          titleImage: "qrc:/images/aquaIcon.png",
+          titleImage: "image://artwork/aquaIcon.png",
           subPages: [
               { name: "aqua1", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Settings") },
               { name: "aqua2", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Test & Init") } ] },
         { menu: "aromaMenu", level: 1, headline: QT_TRANSLATE_NOOP("SettingsCatalogue", "Aroma"),
-          titleImage: "qrc:/images/aromaIcon.png",
+          titleImage: "image://artwork/aromaIcon.png",
           subPages: [
               { name: "aroma1", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Basic settings - 1") },
               { name: "aroma2", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Basic settings - 2") } ]
                     .concat(aromaTimerTitles.map(function(titel, d) {
                         return { name: "aroma" + (d + 3), titel: titel } })) },
         { menu: "kivaroMenu", level: 1, headline: QT_TRANSLATE_NOOP("SettingsCatalogue", "kivaro"),
-          titleImage: "qrc:/images/kivaroIcon.png",
+          titleImage: "image://artwork/kivaroIcon.png",
           subPages: [
               { name: "kivaro1", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Basic settings - 1") },
               { name: "kivaro2", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Basic settings - 2") },
               { name: "kivaro3", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Basic settings - 3") },
               { name: "kivaro4", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Sensor check") } ] },
         { menu: "uvMenu", level: 2, headline: QT_TRANSLATE_NOOP("SettingsCatalogue", "UV"),
-          titleImage: "qrc:/images/UVIcon.png",
+          titleImage: "image://artwork/UVIcon.png",
           subPages: [
               { name: "uv1", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "UV level") },
               // The per-channel corrections exist only on beds with EER adjustment.
               { name: "uv2", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Eer adjust 1"), when: "eerAdjustment" },
               { name: "uv3", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Eer adjust 2"), when: "eerAdjustment" } ] },
         { menu: "serviceMenu", level: 1, headline: QT_TRANSLATE_NOOP("SettingsCatalogue", "Service"),
-          titleImage: "qrc:/images/serviceIcon.png",
+          titleImage: "image://artwork/serviceIcon.png",
           subPages: [
               { name: "service1", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Factory reset") },
               { name: "service2", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Service-Code Level 1") },
@@ -180,20 +180,20 @@ function build(c) {
               // The controller numbers the touch-screen test 9; no sub-page has 8.
               { name: "service10", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Touchscreen test"), index: 9 } ] },
         { menu: "eventLogMenu", level: 1, headline: QT_TRANSLATE_NOOP("SettingsCatalogue", "Eventlog"),
-          titleImage: "qrc:/images/eventlogIcon.png",
+          titleImage: "image://artwork/eventlogIcon.png",
           subPages: [
               { name: "eventlog1", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Eventlog") } ] },
         { menu: "airConMenu", level: 1, headline: QT_TRANSLATE_NOOP("SettingsCatalogue", "Aircon / ventilation"),
-          titleImage: "qrc:/images/airconIcon.png",
+          titleImage: "image://artwork/airconIcon.png",
           subPages: [
               { name: "aircon1", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Basic settings") } ] },
         { menu: "preselectionMenu", level: 1, headline: QT_TRANSLATE_NOOP("SettingsCatalogue", "Preselection"),
-          titleImage: "qrc:/images/preselectIcon.png",
+          titleImage: "image://artwork/preselectIcon.png",
           subPages: [
               { name: "preselection1", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Basic settings - 1") },
               { name: "preselection2", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Basic settings - 2") } ] },
         { menu: "bluetoothMenu", level: 2, headline: QT_TRANSLATE_NOOP("SettingsCatalogue", "Bluetooth"),
-          titleImage: "qrc:/images/btIcon.png",
+          titleImage: "image://artwork/btIcon.png",
           subPages: [
               { name: "bluetooth1", titel: QT_TRANSLATE_NOOP("SettingsCatalogue", "Basic settings") } ] }
     ]

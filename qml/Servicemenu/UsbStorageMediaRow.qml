@@ -19,8 +19,8 @@ Item {
         width: 50
         height: 40
         fillMode: Image.TileHorizontally
-        source: root.fileName.indexOf(".mp4") !== -1 ? "qrc:/images/mediaVideo.png"
-                                                     : "qrc:/images/mediaImage.png"
+        source: root.fileName.indexOf(".mp4") !== -1 ? "image://artwork/mediaVideo.png"
+                                                     : "image://artwork/mediaImage.png"
     }
 
     MediaName {

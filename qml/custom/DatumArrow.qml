@@ -19,6 +19,6 @@ MouseArea {
         anchors.centerIn: parent
         width: 50
         height: 50
-        source: root.up ? "qrc:/images/Auswahl_Pfeil_oben.png" : "qrc:/images/Auswahl_Pfeil_unten.png"
+        source: root.up ? "image://artwork/Auswahl_Pfeil_oben.png" : "image://artwork/Auswahl_Pfeil_unten.png"
     }
 }

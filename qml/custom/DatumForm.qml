@@ -49,14 +49,14 @@ SettingControl {
         width: 50
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: -80
-        wheelSource: "qrc:/images/Auswahl_Walze_klein.png"
+        wheelSource: "image://artwork/Auswahl_Walze_klein.png"
     }
 
     UpdownDrum {
         id: monthDrum
         width: 50
         anchors.centerIn: parent
-        wheelSource: "qrc:/images/Auswahl_Walze_klein.png"
+        wheelSource: "image://artwork/Auswahl_Walze_klein.png"
     }
 
     UpdownDrum {
@@ -64,7 +64,7 @@ SettingControl {
         width: 50
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: 80
-        wheelSource: "qrc:/images/Auswahl_Walze_klein.png"
+        wheelSource: "image://artwork/Auswahl_Walze_klein.png"
     }
 
     Repeater {

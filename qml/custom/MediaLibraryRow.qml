@@ -25,8 +25,8 @@ Item {
         width: 50
         height: 40
         fillMode: Image.TileHorizontally
-        source: root.filename.indexOf(".mp4") !== -1 ? "qrc:/images/mediaVideo.png"
-                                                     : "qrc:/images/mediaImage.png"
+        source: root.filename.indexOf(".mp4") !== -1 ? "image://artwork/mediaVideo.png"
+                                                     : "image://artwork/mediaImage.png"
     }
 
     MediaName {

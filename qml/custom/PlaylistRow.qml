@@ -21,8 +21,8 @@ Item {
         height: 40
         anchors.verticalCenter: parent.verticalCenter
         fillMode: Image.TileHorizontally
-        source: root.filename.indexOf(".mp4") !== -1 ? "qrc:/images/mediaVideo.png"
-                                                     : "qrc:/images/mediaImage.png"
+        source: root.filename.indexOf(".mp4") !== -1 ? "image://artwork/mediaVideo.png"
+                                                     : "image://artwork/mediaImage.png"
     }
 
     MediaName {
@@ -49,7 +49,7 @@ Item {
             anchors.centerIn: parent
             width: 50
             height: 28
-            source: "qrc:/images/arrowUp.png"
+            source: "image://artwork/arrowUp.png"
         }
     }
 
@@ -67,7 +67,7 @@ Item {
             anchors.centerIn: parent
             width: 50
             height: 28
-            source: "qrc:/images/arrowDown.png"
+            source: "image://artwork/arrowDown.png"
         }
     }
 }

@@ -20,8 +20,8 @@ ResetForm {
     infoText.text: hold.hint
     button.visible: buttonCANID !== 0
     button.enabled: buttonCANID !== 0
-    buttonImage.source: button.pressed ? "qrc:/images/Reset_Button_an.png"
-                                       : "qrc:/images/Reset_Button_aus.png"
+    buttonImage.source: button.pressed ? "image://artwork/Reset_Button_an.png"
+                                       : "image://artwork/Reset_Button_aus.png"
 
     HoldTimer {
         id: hold

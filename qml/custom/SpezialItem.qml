@@ -36,8 +36,8 @@ SpezialItemForm {
     titleText.text: titel
     infoText.text: holdForPress ? hold.hint : ""
     button.visible: showButton
-    buttonImage.source: button.pressed ? "qrc:/images/Start_Button_an.png"
-                                       : "qrc:/images/Start_Button_aus.png"
+    buttonImage.source: button.pressed ? "image://artwork/Start_Button_an.png"
+                                       : "image://artwork/Start_Button_aus.png"
     valueLabel.visible: showText
     button.onPressed: {
         if (!holdForPress)

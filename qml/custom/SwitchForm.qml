@@ -52,7 +52,7 @@ SettingControl {
             anchors.centerIn: parent
             width: 80
             height: 48
-            source: "qrc:/images/operation/onSwitch2.png"
+            source: "image://artwork/operation/onSwitch2.png"
         }
 
         Image {
@@ -60,7 +60,7 @@ SettingControl {
             anchors.centerIn: parent
             width: 80
             height: 48
-            source: "qrc:/images/operation/offSwitch2.png"
+            source: "image://artwork/operation/offSwitch2.png"
         }
 
         Text {

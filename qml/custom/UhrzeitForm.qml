@@ -47,7 +47,7 @@ SettingControl {
         width: 50
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: -50
-        wheelSource: "qrc:/images/Auswahl_Walze_klein.png"
+        wheelSource: "image://artwork/Auswahl_Walze_klein.png"
     }
 
     Text {
@@ -62,7 +62,7 @@ SettingControl {
         width: 50
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: 50
-        wheelSource: "qrc:/images/Auswahl_Walze_klein.png"
+        wheelSource: "image://artwork/Auswahl_Walze_klein.png"
     }
 
     DatumArrow { id: hourUpArea; up: true; offsetX: -50; offsetY: -65 }
@@ -89,7 +89,7 @@ SettingControl {
             anchors.centerIn: parent
             height: parent.height
             fillMode: Image.PreserveAspectFit
-            source: "qrc:/images/Reset_Circle_Arrow.png"
+            source: "image://artwork/Reset_Circle_Arrow.png"
         }
     }
 }

@@ -37,7 +37,7 @@ UpdownForm {
     drum.value: shownValue
     drum.directionUp: directionUp
     drum.width: large ? 265 : (small ? 50 : 135)
-    drum.wheelSource: large ? "qrc:/images/Auswahl_Walze_gross.png"
-                            : (small ? "qrc:/images/Auswahl_Walze_klein.png"
-                                     : "qrc:/images/Auswahl_Walze_mittel.png")
+    drum.wheelSource: large ? "image://artwork/Auswahl_Walze_gross.png"
+                            : (small ? "image://artwork/Auswahl_Walze_klein.png"
+                                     : "image://artwork/Auswahl_Walze_mittel.png")
 }

@@ -53,7 +53,7 @@ SettingControl {
             anchors.centerIn: parent
             width: 50
             height: 50
-            source: "qrc:/images/Auswahl_Pfeil_oben.png"
+            source: "image://artwork/Auswahl_Pfeil_oben.png"
         }
     }
 
@@ -74,7 +74,7 @@ SettingControl {
             anchors.centerIn: parent
             width: 50
             height: 50
-            source: "qrc:/images/Auswahl_Pfeil_unten.png"
+            source: "image://artwork/Auswahl_Pfeil_unten.png"
         }
     }
 

@@ -11,18 +11,18 @@ ListModel {
         compTextName: QT_TRANSLATE_NOOP("Operation", "Sun")
         visableConfig: true
         config: 1
-        compImage1Source: "qrc:/images/operation/sun.png"
+        compImage1Source: "image://artwork/operation/sun.png"
         compSubmenuOnOff: false
         compSubmenu1State: 2
         compSubmenu2State: 1
         compSubmenu3State: 1
         compSubmenu4State: 0
-        compSubmenu1ImageSourceOn: "qrc:/images/operation/onSwitch2.png"
-        compSubmenu1ImageSourceOff: "qrc:/images/operation/offSwitch2.png"
-        compSubmenu2ImageSourceOn: "qrc:/images/operation/onSwitch2.png"
-        compSubmenu2ImageSourceOff: "qrc:/images/operation/offSwitch2.png"
-        compSubmenu3ImageSourceOn: "qrc:/images/operation/onSwitch2.png"
-        compSubmenu3ImageSourceOff: "qrc:/images/operation/offSwitch2.png"
+        compSubmenu1ImageSourceOn: "image://artwork/operation/onSwitch2.png"
+        compSubmenu1ImageSourceOff: "image://artwork/operation/offSwitch2.png"
+        compSubmenu2ImageSourceOn: "image://artwork/operation/onSwitch2.png"
+        compSubmenu2ImageSourceOff: "image://artwork/operation/offSwitch2.png"
+        compSubmenu3ImageSourceOn: "image://artwork/operation/onSwitch2.png"
+        compSubmenu3ImageSourceOff: "image://artwork/operation/offSwitch2.png"
         compSubmenu4ImageSourceOn: ""
         compSubmenu4ImageSourceOff: ""
         compSubmenu1TextSource: QT_TRANSLATE_NOOP("Operation", "Sensitiv")
@@ -30,48 +30,48 @@ ListModel {
         compSubmenu3TextSource: QT_TRANSLATE_NOOP("Operation", "Intensiv")
         compSubmenu4TextSource: ""
         setting: true
-        buttonOn: "qrc:/images/operation/onSwitch2.png"
-        buttonOff: "qrc:/images/operation/offSwitch2.png"
+        buttonOn: "image://artwork/operation/onSwitch2.png"
+        buttonOff: "image://artwork/operation/offSwitch2.png"
         qsState: 2
-        qsImageSourceOn: "qrc:/images/operation/iconSunOn.png"
-        qsImageSourceOff: "qrc:/images/operation/iconSunOff.png"
+        qsImageSourceOn: "image://artwork/operation/iconSunOn.png"
+        qsImageSourceOff: "image://artwork/operation/iconSunOff.png"
     }
     ListElement {
         name: "audio"
         compTextName: QT_TRANSLATE_NOOP("Operation", "Audio")
         visableConfig: true
         config: 1
-        compImage1Source: "qrc:/images/operation/audio.png"
+        compImage1Source: "image://artwork/operation/audio.png"
         compSubmenuOnOff: false
         compSubmenu1State: 2
         compSubmenu2State: 1
         compSubmenu3State: 1
         compSubmenu4State: 1
-        compSubmenu1ImageSourceOn: "qrc:/images/operation/onSwitch2.png"
-        compSubmenu1ImageSourceOff: "qrc:/images/operation/offSwitch2.png"
-        compSubmenu2ImageSourceOn: "qrc:/images/operation/onSwitch2.png"
-        compSubmenu2ImageSourceOff: "qrc:/images/operation/offSwitch2.png"
-        compSubmenu3ImageSourceOn: "qrc:/images/operation/onSwitch2.png"
-        compSubmenu3ImageSourceOff: "qrc:/images/operation/offSwitch2.png"
-        compSubmenu4ImageSourceOn: "qrc:/images/operation/onSwitch2.png"
-        compSubmenu4ImageSourceOff: "qrc:/images/operation/offSwitch2.png"
+        compSubmenu1ImageSourceOn: "image://artwork/operation/onSwitch2.png"
+        compSubmenu1ImageSourceOff: "image://artwork/operation/offSwitch2.png"
+        compSubmenu2ImageSourceOn: "image://artwork/operation/onSwitch2.png"
+        compSubmenu2ImageSourceOff: "image://artwork/operation/offSwitch2.png"
+        compSubmenu3ImageSourceOn: "image://artwork/operation/onSwitch2.png"
+        compSubmenu3ImageSourceOff: "image://artwork/operation/offSwitch2.png"
+        compSubmenu4ImageSourceOn: "image://artwork/operation/onSwitch2.png"
+        compSubmenu4ImageSourceOff: "image://artwork/operation/offSwitch2.png"
         compSubmenu1TextSource: QT_TRANSLATE_NOOP("Operation", "Solarium")
         compSubmenu2TextSource: QT_TRANSLATE_NOOP("Operation", "Salon")
         compSubmenu3TextSource: QT_TRANSLATE_NOOP("Operation", "Bluetooth")
         compSubmenu4TextSource: QT_TRANSLATE_NOOP("Operation", "Off")
         setting: true
-        buttonOn: "qrc:/images/operation/onSwitch2.png"
-        buttonOff: "qrc:/images/operation/offSwitch2.png"
+        buttonOn: "image://artwork/operation/onSwitch2.png"
+        buttonOff: "image://artwork/operation/offSwitch2.png"
         qsState: 2
-        qsImageSourceOn: "qrc:/images/operation/iconAudioOn.png"
-        qsImageSourceOff: "qrc:/images/operation/iconAudioOff.png"
+        qsImageSourceOn: "image://artwork/operation/iconAudioOn.png"
+        qsImageSourceOff: "image://artwork/operation/iconAudioOff.png"
     }
     ListElement {
         name: "vocara"
         compTextName: QT_TRANSLATE_NOOP("Operation", "Voice")
         visableConfig: true
         config: 1
-        compImage1Source: "qrc:/images/operation/vocara.png"
+        compImage1Source: "image://artwork/operation/vocara.png"
         compSubmenuOnOff: true
         compSubmenu1State: 0
         compSubmenu2State: 0
@@ -90,18 +90,18 @@ ListModel {
         compSubmenu3TextSource: ""
         compSubmenu4TextSource: ""
         setting: true
-        buttonOn: "qrc:/images/operation/onSwitch2.png"
-        buttonOff: "qrc:/images/operation/offSwitch2.png"
+        buttonOn: "image://artwork/operation/onSwitch2.png"
+        buttonOff: "image://artwork/operation/offSwitch2.png"
         qsState: 2
-        qsImageSourceOn: "qrc:/images/operation/iconVocaraOn.png"
-        qsImageSourceOff: "qrc:/images/operation/iconVocaraOff.png"
+        qsImageSourceOn: "image://artwork/operation/iconVocaraOn.png"
+        qsImageSourceOff: "image://artwork/operation/iconVocaraOff.png"
     }
     ListElement {
         name: "aircon"
         compTextName: QT_TRANSLATE_NOOP("Operation", "Aircon")
         visableConfig: true
         config: 1
-        compImage1Source: "qrc:/images/operation/aircon.png"
+        compImage1Source: "image://artwork/operation/aircon.png"
         compSubmenuOnOff: true
         compSubmenu1State: 0
         compSubmenu2State: 0
@@ -120,18 +120,18 @@ ListModel {
         compSubmenu3TextSource: ""
         compSubmenu4TextSource: ""
         setting: true
-        buttonOn: "qrc:/images/operation/onSwitch2.png"
-        buttonOff: "qrc:/images/operation/offSwitch2.png"
+        buttonOn: "image://artwork/operation/onSwitch2.png"
+        buttonOff: "image://artwork/operation/offSwitch2.png"
         qsState: 2
-        qsImageSourceOn: "qrc:/images/operation/iconAirconOn.png"
-        qsImageSourceOff: "qrc:/images/operation/iconAirconOff.png"
+        qsImageSourceOn: "image://artwork/operation/iconAirconOn.png"
+        qsImageSourceOff: "image://artwork/operation/iconAirconOff.png"
     }
     ListElement {
         name: "aroma"
         compTextName: QT_TRANSLATE_NOOP("Operation", "Aroma")
         visableConfig: true
         config: 1
-        compImage1Source: "qrc:/images/operation/aroma.png"
+        compImage1Source: "image://artwork/operation/aroma.png"
         compSubmenuOnOff: true
         compSubmenu1State: 0
         compSubmenu2State: 0
@@ -150,18 +150,18 @@ ListModel {
         compSubmenu3TextSource: ""
         compSubmenu4TextSource: ""
         setting: true
-        buttonOn: "qrc:/images/operation/onSwitch2.png"
-        buttonOff: "qrc:/images/operation/offSwitch2.png"
+        buttonOn: "image://artwork/operation/onSwitch2.png"
+        buttonOff: "image://artwork/operation/offSwitch2.png"
         qsState: 2
-        qsImageSourceOn: "qrc:/images/operation/iconAromaOn.png"
-        qsImageSourceOff: "qrc:/images/operation/iconAromaOff.png"
+        qsImageSourceOn: "image://artwork/operation/iconAromaOn.png"
+        qsImageSourceOff: "image://artwork/operation/iconAromaOff.png"
     }
     ListElement {
         name: "ruriRavo"
         compTextName: QT_TRANSLATE_NOOP("Operation", "Aqua")
         visableConfig: true
         config: 1
-        compImage1Source: "qrc:/images/operation/aqua.png"
+        compImage1Source: "image://artwork/operation/aqua.png"
         compSubmenuOnOff: true
         compSubmenu1State: 0
         compSubmenu2State: 0
@@ -180,10 +180,10 @@ ListModel {
         compSubmenu3TextSource: ""
         compSubmenu4TextSource: ""
         setting: true
-        buttonOn: "qrc:/images/operation/onSwitch2.png"
-        buttonOff: "qrc:/images/operation/offSwitch2.png"
+        buttonOn: "image://artwork/operation/onSwitch2.png"
+        buttonOff: "image://artwork/operation/offSwitch2.png"
         qsState: 2
-        qsImageSourceOn: "qrc:/images/operation/iconRuriRavoOn.png"
-        qsImageSourceOff: "qrc:/images/operation/iconRuriRavoOff.png"
+        qsImageSourceOn: "image://artwork/operation/iconRuriRavoOn.png"
+        qsImageSourceOff: "image://artwork/operation/iconRuriRavoOff.png"
     }
 }

@@ -1,26 +1,33 @@
-# Every picture a document names is addressed one way, "qrc:/images/...":
-# the image cache keys on the address as written, so a second spelling of
-# the same picture ("images/...", "../images/...", "qrc:///images/...")
-# decodes it again and holds it twice.
+# Every picture a document names is addressed one way, "image://artwork/...",
+# and is there: the image cache keys on the address as written, so a second
+# spelling of the same picture ("qrc:/images/...", "images/...") decodes it
+# again and holds its pixels beside the texture, which the artwork provider
+# exists to avoid; a picture named but missing would only show as nothing.
 file(GLOB_RECURSE documents ${QML_DIR}/*.qml ${QML_DIR}/*.js)
 if(NOT documents)
     message(FATAL_ERROR "no QML documents found in ${QML_DIR}")
 endif()
 set(offences 0)
 foreach(document IN LISTS documents)
-    file(STRINGS ${document} lines REGEX "images/")
+    file(RELATIVE_PATH name ${QML_DIR} ${document})
+    file(STRINGS ${document} lines REGEX "images/|artwork/")
     foreach(line IN LISTS lines)
-        string(REGEX MATCHALL "[\"'][^\"']*images/[^\"']*[\"']" addresses "${line}")
+        string(REGEX MATCHALL "[\"'][^\"']*(images|artwork)/[^\"']*[\"']" addresses "${line}")
         foreach(address IN LISTS addresses)
-            if(NOT address MATCHES "^[\"']qrc:/images/")
-                file(RELATIVE_PATH name ${QML_DIR} ${document})
-                message(SEND_ERROR "${name}: ${address} is not written qrc:/images/...")
+            if(address MATCHES "^[\"']image://artwork/([^\"']+)[\"']$")
+                set(picture ${CMAKE_MATCH_1})
+                if(NOT EXISTS ${ARTWORK_DIR}/${picture})
+                    message(SEND_ERROR "${name}: ${address} names no picture")
+                    math(EXPR offences "${offences} + 1")
+                endif()
+            else()
+                message(SEND_ERROR "${name}: ${address} is not written image://artwork/...")
                 math(EXPR offences "${offences} + 1")
             endif()
         endforeach()
     endforeach()
 endforeach()
 if(offences GREATER 0)
-    message(FATAL_ERROR "${offences} picture addresses spelled another way")
+    message(FATAL_ERROR "${offences} picture addresses spelled another way or naming nothing")
 endif()
-message(STATUS "picture addresses: one spelling")
+message(STATUS "picture addresses: one spelling, every picture there")

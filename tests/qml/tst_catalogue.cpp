@@ -93,9 +93,9 @@ Ctl onOff(const QString &area, const QString &titel, const QString &stem, int le
 }
 
 const QString holdInfo = QStringLiteral("Hold for 2 sec to activate");
-const QString startOff = QStringLiteral("qrc:/images/Start_Button_aus.png");
-const QString startOn = QStringLiteral("qrc:/images/Start_Button_an.png");
-const QString startBlink = QStringLiteral("qrc:/images/Start_Button_blink.png");
+const QString startOff = QStringLiteral("image://artwork/Start_Button_aus.png");
+const QString startOn = QStringLiteral("image://artwork/Start_Button_an.png");
+const QString startBlink = QStringLiteral("image://artwork/Start_Button_blink.png");
 
 Ctl button(const QString &area, const QString &titel, const QString &pressed, const QString &value,
            int level, const QString &off, const QString &on, const QString &blink,
@@ -119,8 +119,8 @@ Ctl button(const QString &area, const QString &titel, const QString &pressed, co
 Ctl resetCounter(const QString &stem)
 {
     return button(QStringLiteral("item2_2"), QStringLiteral("Reset"), stem + "_reset_button",
-                  stem + "_reset_value", 1, QStringLiteral("qrc:/images/Reset_Button_aus.png"),
-                  QStringLiteral("qrc:/images/Reset_Button_an.png"), {},
+                  stem + "_reset_value", 1, QStringLiteral("image://artwork/Reset_Button_aus.png"),
+                  QStringLiteral("image://artwork/Reset_Button_an.png"), {},
                   QStringLiteral("resetting"));
 }
 
@@ -265,7 +265,7 @@ QVector<Page> catalogue()
         {"videoMenu",
          1,
          "Video / Picture",
-         "qrc:/images/bildvideoIcon.png",
+         "image://artwork/bildvideoIcon.png",
          {{"videoSettings",
            "Settings",
            0,
@@ -291,7 +291,7 @@ QVector<Page> catalogue()
         {"dateTimeMenu",
          1,
          "Date / Time",
-         "qrc:/images/date_timeIcon.png",
+         "image://artwork/date_timeIcon.png",
          {{"dateTime1",
            "Date / Time",
            0,
@@ -310,7 +310,7 @@ QVector<Page> catalogue()
              {},
              1},
             clock("item2_2", "Time", "dateTime_time_", false)}}}},
-        {"timerLightMenu", 1, "Decorative light", "qrc:/images/timerIcon.png",
+        {"timerLightMenu", 1, "Decorative light", "image://artwork/timerIcon.png",
          QVector<SubPage> {
              {"dynLight",
               "Decorative light",
@@ -321,7 +321,7 @@ QVector<Page> catalogue()
         {"maxTanningMenu",
          2,
          "Maximum tanning time",
-         "qrc:/images/maxTanningIcon.png",
+         "image://artwork/maxTanningIcon.png",
          {{"maxTanning1",
            "Maximum tanning time",
            0,
@@ -329,7 +329,7 @@ QVector<Page> catalogue()
         {"bzhMenu",
          1,
          "Operating hours",
-         "qrc:/images/hoursIcon.png",
+         "image://artwork/hoursIcon.png",
          {{"bzh1",
            "Total",
            0,
@@ -352,7 +352,7 @@ QVector<Page> catalogue()
         {"audioMenu",
          1,
          "Audio",
-         "qrc:/images/audioIcon.png",
+         "image://artwork/audioIcon.png",
          {{"audio1",
            "MP3 ",
            0,
@@ -409,7 +409,7 @@ QVector<Page> catalogue()
         {"aquaMenu",
          1,
          "ruriRavo",
-         "qrc:/images/aquaIcon.png",
+         "image://artwork/aquaIcon.png",
          {{"aqua1",
            "Settings",
            0,
@@ -425,7 +425,7 @@ QVector<Page> catalogue()
             button("item3_3", "initialization", "ruriRavo_initialization_button",
                    "ruriRavo_initialization_value", 1, startOff, startOn, startBlink, "running",
                    true)}}}},
-        {"aromaMenu", 1, "Aroma", "qrc:/images/aromaIcon.png",
+        {"aromaMenu", 1, "Aroma", "image://artwork/aromaIcon.png",
          QVector<SubPage> {
              {"aroma1",
               "Basic settings - 1",
@@ -450,7 +450,7 @@ QVector<Page> catalogue()
         {"kivaroMenu",
          1,
          "kivaro",
-         "qrc:/images/kivaroIcon.png",
+         "image://artwork/kivaroIcon.png",
          {{"kivaro1",
            "Basic settings - 1",
            0,
@@ -472,11 +472,11 @@ QVector<Page> catalogue()
            "Sensor check",
            3,
            {readOnly("item3_2", "Sensor - Check", "kivaro_sensorCheck_value", 1, {}, true)}}}},
-        {"uvMenu", 2, "UV", "qrc:/images/UVIcon.png", {uvWithEer.first()}},
+        {"uvMenu", 2, "UV", "image://artwork/UVIcon.png", {uvWithEer.first()}},
         {"serviceMenu",
          1,
          "Service",
-         "qrc:/images/serviceIcon.png",
+         "image://artwork/serviceIcon.png",
          {{"service1",
            "Factory reset",
            0,
@@ -549,12 +549,12 @@ QVector<Page> catalogue()
         {"eventLogMenu",
          1,
          "Eventlog",
-         "qrc:/images/eventlogIcon.png",
+         "image://artwork/eventlogIcon.png",
          {{"eventlog1", "Eventlog", 0, {{"Eventlog", "item1l_1", {}, {}, {}, -1}}}}},
         {"airConMenu",
          1,
          "Aircon / ventilation",
-         "qrc:/images/airconIcon.png",
+         "image://artwork/airconIcon.png",
          {{"aircon1",
            "Basic settings",
            0,
@@ -563,7 +563,7 @@ QVector<Page> catalogue()
         {"preselectionMenu",
          1,
          "Preselection",
-         "qrc:/images/preselectIcon.png",
+         "image://artwork/preselectIcon.png",
          {{"preselection1",
            "Basic settings - 1",
            0,
@@ -579,7 +579,7 @@ QVector<Page> catalogue()
         {"bluetoothMenu",
          2,
          "Bluetooth",
-         "qrc:/images/btIcon.png",
+         "image://artwork/btIcon.png",
          {{"bluetooth1",
            "Basic settings",
            0,

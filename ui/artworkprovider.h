@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QQuickImageProvider>
+#include <QString>
+
+// The display's own pictures (image://artwork/<path>, the resource
+// :/images/<path>), whose decoded pixels are let go once their texture
+// exists. Qt Quick's image cache keeps the pixels of every picture in use
+// beside its texture, although the one window never needs them again; under
+// a software renderer the texture is in the process too, so every
+// full-screen picture was held twice (4 MB more each). Should the scene graph
+// ever ask again (after it lost its textures), the picture is decoded anew.
+class ArtworkProvider : public QQuickImageProvider
+{
+public:
+    ArtworkProvider();
+
+    QQuickTextureFactory *requestTexture(const QString &id, QSize *size,
+                                         const QSize &requestedSize) override;
+
+    // The resource a picture's id names.
+    static QString resourceOf(const QString &id);
+};
