@@ -70,15 +70,14 @@ public:
     QSize textureSize() const override { return m_size; }
     int textureByteCount() const override { return m_size.width() * m_size.height() * 4; }
 
-    // For the few users of a picture's pixels (a Canvas drawing it, say).
+    // The pixels until the texture is made, and none after it, as with
+    // Qt's own transient images: Qt Quick asks for them whenever an item
+    // finishes loading a picture (for its colour space), which must not
+    // decode the picture anew for every page that shows it.
     QImage image() const override
     {
-        {
-            QMutexLocker lock(&m_mutex);
-            if (!m_image.isNull())
-                return m_image;
-        }
-        return decode(m_resource, m_requestedSize);
+        QMutexLocker lock(&m_mutex);
+        return m_image;
     }
 
 private:

@@ -10,6 +10,8 @@
 // a software renderer the texture is in the process too, so every
 // full-screen picture was held twice (4 MB more each). Should the scene graph
 // ever ask again (after it lost its textures), the picture is decoded anew.
+// What the display's documents must therefore not do with these pictures is
+// read their pixels back (a Canvas drawing one): once drawn, there are none.
 class ArtworkProvider : public QQuickImageProvider
 {
 public:

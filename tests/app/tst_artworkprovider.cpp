@@ -111,8 +111,9 @@ void tst_ArtworkProvider::aTextureMadeAgainIsAsWholeAsTheFirst()
     QTRY_VERIFY(made);
     QCOMPARE(first, QSize(1280, 800));
     QCOMPARE(second, QSize(1280, 800));
-    // And the pixels are still there for whoever asks.
-    QCOMPARE(factory->image().size(), QSize(1280, 800));
+    // Qt Quick asks for the pixels whenever an item finishes loading the
+    // picture, a page at a time: that must not decode it again.
+    QVERIFY(factory->image().isNull());
 }
 
 QTEST_MAIN(tst_ArtworkProvider)
