@@ -45,8 +45,7 @@ void tst_ArtworkProvider::decodesThePictureAtTheSizeAskedFor_data()
     // An opaque full-screen picture and one with transparent parts.
     QTest::newRow("own size") << "operation/background.png" << QSize() << QSize(1280, 800);
     QTest::newRow("with alpha") << "operation/sun.png" << QSize() << QSize(750, 470);
-    QTest::newRow("both sides") << "operation/background.png" << QSize(640, 100)
-                                << QSize(640, 100);
+    QTest::newRow("both sides") << "operation/background.png" << QSize(640, 100) << QSize(640, 100);
     QTest::newRow("width only") << "operation/background.png" << QSize(320, 0) << QSize(320, 200);
     QTest::newRow("height only") << "operation/sun.png" << QSize(0, 235) << QSize(375, 235);
     // What an Image without a sourceSize may hand over.
