@@ -29,6 +29,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QResource>
 #include <QtQml>
 
 #include <cstdio>
@@ -41,10 +42,18 @@ static void initResources()
     Q_INIT_RESOURCE(qml);
 }
 
+// Registered from the resource's own bytes: registered by its resource path,
+// the font was read into a copy of its own by every thread that draws text
+// (the window's and the renderer's), 300 kB each.
 static void setApplicationFont()
 {
-    const int id =
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Roboto/Roboto-Regular.ttf"));
+    const QResource resource(QStringLiteral(":/fonts/Roboto/Roboto-Regular.ttf"));
+    const QByteArray data =
+        resource.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                      int(resource.size()))
+            : resource.uncompressedData();
+    const int id = QFontDatabase::addApplicationFontFromData(data);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) {
         qCWarning(lcStartup) << "Roboto not available, keeping the platform font";

@@ -77,7 +77,10 @@ set(_qrc_body "")
 foreach(_file IN LISTS _qml_files)
     string(APPEND _qrc_body "        <file alias=\"${_file}\">${_qml_dir}/${_file}</file>\n")
 endforeach()
-string(APPEND _qrc_body "        <file alias=\"fonts/Roboto/Roboto-Regular.ttf\">${CMAKE_CURRENT_BINARY_DIR}/fonts/Roboto/Roboto-Regular.ttf</file>\n")
+# Stored as it is: the program hands the font's bytes in the binary straight to
+# FreeType (see setApplicationFont()), where a compressed one would be
+# unpacked into memory first.
+string(APPEND _qrc_body "        <file alias=\"fonts/Roboto/Roboto-Regular.ttf\" compression-algorithm=\"none\">${CMAKE_CURRENT_BINARY_DIR}/fonts/Roboto/Roboto-Regular.ttf</file>\n")
 # Pictures drawn by artwork/ at build time. rcc depends on each of them,
 # so the resources are rebuilt whenever a picture is drawn anew.
 foreach(_image IN LISTS DISPLAY_GENERATED_IMAGES)

@@ -6,6 +6,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QRawFont>
 #include <QtTest>
 
 // Start-up as the program does it, under a virtual X server.
@@ -55,6 +56,13 @@ void tst_Startup::loadsMainWindowWithoutWarnings()
     QVERIFY(window);
     QCOMPARE(window->size(), QSize(1280, 800));
     QVERIFY(window->isVisible());
+
+    // The texts are set in the Roboto of the resources, which the program
+    // hands to FreeType as the bytes in its binary.
+    QCOMPARE(QGuiApplication::font().family(), QStringLiteral("Roboto"));
+    const QRawFont font = QRawFont::fromFont(QGuiApplication::font());
+    QVERIFY(font.isValid());
+    QVERIFY(font.supportsCharacter(QChar(0x00e4))); // "ä"
 
     // Every context property published so far.
     const QStringList published = {
