@@ -129,6 +129,36 @@ class Controller:
                 return None
         return None
 
+    def settle(self, data, timeout=60, steady=2.0, gap=0.4):
+        """Sends `data` four times a second, as the controller repeats its page
+        message, until the display's frames have come without a gap over
+        `gap` seconds for `steady` seconds. Returns the largest gap in the
+        display's frames meanwhile (seconds). A display just started makes
+        and first draws the page the message commands, which on the emulated
+        board's software renderer holds it for seconds once."""
+        deadline = time.monotonic() + timeout
+        last = None
+        calm_since = None
+        largest = 0.0
+        while time.monotonic() < deadline:
+            self.send(data)
+            for t, identifier, _ in self.collect(0.25):
+                if identifier != FROM_DISPLAY:
+                    continue
+                if last is not None:
+                    largest = max(largest, t - last)
+                    if t - last > gap:
+                        calm_since = None
+                if calm_since is None:
+                    calm_since = t
+                last = t
+            if last is not None and time.monotonic() - last > gap:
+                calm_since = None
+            if calm_since is not None and last - calm_since >= steady:
+                return largest
+        raise AssertionError(f"the display's frames not steady within {timeout} s "
+                             f"(largest gap {largest:.2f} s)")
+
     def expect(self, data, timeout, arbitration_id=FROM_DISPLAY):
         """Waits for one frame; returns the seconds it took."""
         started = time.monotonic()

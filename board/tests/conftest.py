@@ -138,12 +138,19 @@ def own_board(strategy, request):
 
 
 @pytest.fixture
-def controller(ready_board):
+def controller(ready_board, figures):
     """The bed's controller, with the display on the operation page as the
-    bed starts it (a story before may have left a menu open)."""
+    bed starts it (a story before may have left a menu open), answering
+    steadily: the first operation message after boot makes the operation
+    page's cards, which the board's software renderer first draws in seconds,
+    a stall no story of the running display should be judged by. That stall
+    is a figure of its own."""
     controller = ready_board.controller
     controller.send(operation_message())
     controller.expect(OPERATION_KEEP_ALIVE, timeout=10)
+    largest = controller.settle(operation_message())
+    figures.setdefault("the controller's first operation page: largest gap in the display's "
+                       "frames (ms)", round(largest * 1000))
     controller.drain()
     return controller
 
