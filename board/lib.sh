@@ -5,10 +5,18 @@
 # slot made from the cached base and a display package.
 
 binfmt_name=""
+# The registration is the machine's, not the build's: builds in other clones
+# (the image, a bundle, the base system) wait for it here instead of adding
+# it twice or taking it away from under one another.
+binfmt_lock=/run/lock/brevanto-board-binfmt.lock
 unregister_binfmt() {
     if [[ -n "$binfmt_name" && -e /proc/sys/fs/binfmt_misc/$binfmt_name ]]; then
         echo -1 >"/proc/sys/fs/binfmt_misc/$binfmt_name"
         echo "binfmt registration $binfmt_name removed" >&2
+    fi
+    if [[ -n "$binfmt_name" ]]; then
+        flock -u 8
+        exec 8>&-
     fi
     binfmt_name=""
 }
@@ -22,6 +30,11 @@ register_binfmt() {
     if [[ -e /proc/sys/fs/binfmt_misc/qemu-aarch64 ]]; then
         echo "board: an aarch64 binfmt registration exists already; using it and leaving it" >&2
         return
+    fi
+    exec 8>"$binfmt_lock"
+    if ! flock -n 8; then
+        echo "board: another board build holds the binfmt registration; waiting for it" >&2
+        flock 8
     fi
     binfmt_name=board-image-aarch64
     local magic='\x7fELF\x02\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\xb7\x00'

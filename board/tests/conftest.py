@@ -9,6 +9,7 @@ and the display's journal in build-board/failures/."""
 import json
 import os
 import random
+import signal
 import sys
 from pathlib import Path
 
@@ -28,6 +29,16 @@ FAILURES = OUT / "failures"
 
 _figures = {}
 _strategy = None
+
+
+def _stop_as_interrupted(signum, frame):
+    raise KeyboardInterrupt(f"signal {signum}")
+
+
+# A suite stopped from outside (board/test-each, a CI time-out) ends as one
+# interrupted from the keyboard: pytest then tears its fixtures down, and no
+# emulator outlives the session that started it.
+signal.signal(signal.SIGTERM, _stop_as_interrupted)
 
 
 def pytest_addoption(parser):
