@@ -29,6 +29,7 @@
 // The figure is the median over the switches, every thread of the process;
 // the dumps stay in build/bench/instructions for callgrind_annotate.
 
+#include "callgrinddumps.h"
 #include "uiharness.h"
 
 #include <QElapsedTimer>
@@ -351,22 +352,8 @@ int countInstructions(int switches)
         return 1;
     }
     QMap<QString, QVector<double>> counts;
-    for (int n = 1;; ++n) {
-        QFile dump(out + QLatin1Char('.') + QString::number(n));
-        if (!dump.open(QIODevice::ReadOnly))
-            break;
-        QString label;
-        double total = -1;
-        while (!dump.atEnd()) {
-            const QByteArray line = dump.readLine().trimmed();
-            if (line.startsWith("desc: Trigger:"))
-                label = QString::fromLatin1(line.mid(line.lastIndexOf(':') + 1).trimmed());
-            else if (line.startsWith("summary:") || line.startsWith("totals:"))
-                total = line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble();
-        }
-        if (total >= 0)
-            counts[label] << total / 1e6;
-    }
+    for (const CallgrindDump &dump : readCallgrindDumps(out))
+        counts[dump.trigger.section(QLatin1Char(':'), -1).trimmed()] << dump.instructions;
     const double flat = median(counts.value(QStringLiteral("flat")));
     const double picture = median(counts.value(QStringLiteral("picture")));
     const double display = median(counts.value(QStringLiteral("display")));

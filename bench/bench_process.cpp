@@ -33,6 +33,7 @@
 // (flood - quiet) of the bare reader; the dumps stay in
 // build/bench/instructions for callgrind_annotate.
 
+#include "callgrinddumps.h"
 #include "defines.h"
 
 #include <QCanBus>
@@ -392,21 +393,9 @@ bool callgrindControl(qint64 pid, const QStringList &options)
 double dumpedInstructions(const QString &out, const QString &trigger)
 {
     double found = -1;
-    for (int n = 1; n < 100; ++n) {
-        QFile dump(out + QLatin1Char('.') + QString::number(n));
-        if (!dump.open(QIODevice::ReadOnly))
-            continue;
-        bool matches = false;
-        double total = -1;
-        while (!dump.atEnd()) {
-            const QByteArray line = dump.readLine().trimmed();
-            if (line.startsWith("desc: Trigger:"))
-                matches = line.endsWith(trigger.toLatin1());
-            else if (line.startsWith("summary:") || line.startsWith("totals:"))
-                total = line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble();
-        }
-        if (matches && total >= 0)
-            found = total / 1e6;
+    for (const CallgrindDump &dump : readCallgrindDumps(out)) {
+        if (dump.trigger.endsWith(trigger))
+            found = dump.instructions;
     }
     return found;
 }

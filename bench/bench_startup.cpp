@@ -27,6 +27,7 @@
 // build/bench/instructions) for callgrind_annotate --inclusive=yes, which
 // shows where the instructions go. Goal: at most 2 times the minimal window.
 
+#include "callgrinddumps.h"
 #include "displayruntime.h"
 
 #include <QCoreApplication>
@@ -331,21 +332,6 @@ struct Count
     double toFrame = -1, toPages = -1;
 };
 
-// The events line of a callgrind dump: with the default event set its
-// first figure is the instructions executed.
-double dumpedInstructions(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
-        if (line.startsWith("summary:") || line.startsWith("totals:"))
-            return line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble() / 1e6;
-    }
-    return -1;
-}
-
 Count countInstructions(const QString &mode, const QString &dir)
 {
     QProcess child;
@@ -395,8 +381,8 @@ Count countInstructions(const QString &mode, const QString &dir)
         child.waitForFinished();
         return count;
     }
-    const double frame = dumpedInstructions(out + QStringLiteral(".1"));
-    const double pages = dumpedInstructions(out + QStringLiteral(".2"));
+    const double frame = readCallgrindDump(out + QStringLiteral(".1")).instructions;
+    const double pages = readCallgrindDump(out + QStringLiteral(".2")).instructions;
     if (frame >= 0 && pages >= 0) {
         count.toFrame = frame;
         count.toPages = frame + pages;
