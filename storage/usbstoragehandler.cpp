@@ -146,8 +146,8 @@ void UsbStorageHandler::checkStorage(bool added, const QStorageInfo &storage,
     // Such a stick is refused without touching that filesystem.
     const QString reported = QFileInfo(mountDirectory).canonicalFilePath();
     if (reported.isEmpty() || !isOwnMountPoint(storage, reported)) {
-        qCDebug(lcStorage).noquote() << "checkStorage:" << mountDirectory
-                                     << "is not a mount point of its own, stick refused";
+        qCDebug(lcStorage) << "checkStorage:" << mountDirectory
+                           << "is not a mount point of its own, stick refused";
         emit error(MountPointUnreadable);
         return;
     }
@@ -170,7 +170,7 @@ void UsbStorageHandler::checkStorage(bool added, const QStorageInfo &storage,
     }
 
     m_currentDevicePath = path.path();
-    qCDebug(lcStorage).noquote() << "checkStorage: stick accepted at" << root;
+    qCDebug(lcStorage) << "checkStorage: stick accepted at" << root;
     emit stickPresent(true, dir);
     if (service) {
         m_serviceStickRoot = root;
@@ -201,14 +201,13 @@ void UsbStorageHandler::remountReadOnly(const QString &device, const QString &pa
     // again here because the stick may have gone during the pause, and then
     // the path belongs to the filesystem beneath it.
     if (path == QLatin1String("/") || !isOwnMountPoint(path)) {
-        qCDebug(lcStorage).noquote() << "remountReadOnly"
-                                     << ": not a mount point of its own, left alone:" << path;
+        qCDebug(lcStorage) << "remountReadOnly: not a mount point of its own, left alone:" << path;
         emit error(then);
         return;
     }
 
-    qCDebug(lcStorage).noquote() << "remountReadOnly: asking UDisks2 to unmount" << path
-                                 << "and mount it read-only";
+    qCDebug(lcStorage) << "remountReadOnly: asking UDisks2 to unmount" << path
+                       << "and mount it read-only";
     QDBusMessage unmount = QDBusMessage::createMethodCall(
         UDisks2::service, device, UDisks2::filesystemInterface, UDisks2::unmount);
     unmount << QVariantMap();
@@ -218,10 +217,9 @@ void UsbStorageHandler::remountReadOnly(const QString &device, const QString &pa
                 call->deleteLater();
                 const QDBusMessage reply = call->reply();
                 if (reply.type() != QDBusMessage::ReplyMessage) {
-                    qCWarning(lcStorage).noquote()
-                        << "remountReadOnly: UDisks2 did not unmount" << path << "("
-                        << reply.errorName() << reply.errorMessage()
-                        << "): the stick stays writable";
+                    qCWarning(lcStorage) << "remountReadOnly: UDisks2 did not unmount" << path
+                                         << "(" << reply.errorName() << reply.errorMessage()
+                                         << "): the stick stays writable";
                     emit error(then);
                     return;
                 }
@@ -241,14 +239,14 @@ void UsbStorageHandler::mountReadOnly(const QString &device, const QString &path
                 const QDBusMessage reply = call->reply();
                 if (reply.type() != QDBusMessage::ReplyMessage) {
                     // Unmounted is no worse than read-only: nothing writes to it.
-                    qCWarning(lcStorage).noquote()
+                    qCWarning(lcStorage)
                         << "remountReadOnly: UDisks2 unmounted" << path
                         << "but did not mount it read-only (" << reply.errorName()
                         << reply.errorMessage() << "): the stick is left unmounted";
                 } else {
                     // UDisks2 may choose another folder than before.
-                    qCDebug(lcStorage).noquote() << "remountReadOnly: mounted read-only at"
-                                                 << reply.arguments().value(0).toString();
+                    qCDebug(lcStorage) << "remountReadOnly: mounted read-only at"
+                                       << reply.arguments().value(0).toString();
                 }
                 emit error(then);
             });

@@ -82,7 +82,7 @@ def random_file(path, size):
 
 def wait_for_acceptance(board, label, since):
     board.wait_until(
-        lambda: f"stick accepted at /media/{DISPLAY_USER}/{label}" in board.journal(DISPLAY, since),
+        lambda: f'stick accepted at "/media/{DISPLAY_USER}/{label}"' in board.journal(DISPLAY, since),
         90,
         what=f"the display to accept the stick {label}")
 

@@ -317,6 +317,17 @@ void tst_UsbStorageHandler::remountsRefusedStickReadOnlyBeforeTheError_data()
     QTest::newRow("command substitution") << "$(touch ran)";
     QTest::newRow("backticks and quotes") << "`touch ran`'\"";
     QTest::newRow("blanks") << "my stick && touch ran";
+    // A label can split a log line, or fake one, unless it is written quoted.
+    QTest::newRow("line break") << "x\nfake: stick accepted";
+}
+
+// A path as the log writes it: quoted, with quotes, backslashes and control
+// characters escaped.
+static QString quoted(const QString &path)
+{
+    QString text;
+    QDebug(&text) << path;
+    return text.trimmed();
 }
 
 // The refusal is reported only once the stick is read-only, as every other
@@ -352,7 +363,10 @@ void tst_UsbStorageHandler::remountsRefusedStickReadOnlyBeforeTheError()
     QVERIFY(readOnlyAtError);
     QVERIFY(!writtenAtError);
     QCOMPARE(isReadOnly(QStringLiteral("/")), rootReadOnly);
-    QVERIFY2(log.contains(QStringLiteral("mounted read-only at ") + stick), qPrintable(log.all()));
+    QVERIFY2(log.contains(QStringLiteral("mounted read-only at ") + quoted(stick)),
+             qPrintable(log.all()));
+    for (const QString &line : log.lines())
+        QVERIFY2(!line.contains(QLatin1Char('\n')), qPrintable(line));
     QVERIFY(!QFileInfo::exists(m_work->filePath(QStringLiteral("ran"))));
 }
 
