@@ -2,9 +2,11 @@
 
 #include <QQuickImageProvider>
 #include <QString>
+#include <QThreadPool>
 
 // The display's own pictures (image://artwork/<path>, the resource
-// :/images/<path>), whose decoded pixels are let go once their texture
+// :/images/<path>), decoded on a thread of their own while the page naming
+// them is made, and whose decoded pixels are let go once their texture
 // exists. Qt Quick's image cache keeps the pixels of every picture in use
 // beside its texture, although the one window never needs them again; under
 // a software renderer the texture is in the process too, so every
@@ -16,10 +18,15 @@ class ArtworkProvider : public QQuickImageProvider
 {
 public:
     ArtworkProvider();
+    // Waits for the pictures still being decoded.
+    ~ArtworkProvider() override;
 
     QQuickTextureFactory *requestTexture(const QString &id, QSize *size,
                                          const QSize &requestedSize) override;
 
     // The resource a picture's id names.
     static QString resourceOf(const QString &id);
+
+private:
+    QThreadPool m_decoders;
 };

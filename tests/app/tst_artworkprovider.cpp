@@ -10,9 +10,9 @@
 
 #include <memory>
 
-// The display's own pictures through the artwork provider: each decoded as
-// the resource holds it, at the size asked for, a missing one refused, and a
-// texture made again (as after the scene graph lost its textures) as whole as
+// The display's own pictures through the artwork provider: each decoded (on
+// a worker thread) as the resource holds it, at the size asked for, a
+// missing one refused at once, and a texture made again (as after the scene graph lost its textures) as whole as
 // the first, although the provider keeps no pixels once a texture exists.
 class tst_ArtworkProvider : public QObject
 {
@@ -42,9 +42,11 @@ void tst_ArtworkProvider::decodesThePictureAtTheSizeAskedFor_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QSize>("requested");
     QTest::addColumn<QSize>("expected");
-    // An opaque full-screen picture and one with transparent parts.
+    // An opaque full-screen picture, a card and an icon with transparent
+    // parts, which are premultiplied where they are decoded.
     QTest::newRow("own size") << "operation/background.png" << QSize() << QSize(1280, 800);
-    QTest::newRow("with alpha") << "operation/sun.png" << QSize() << QSize(750, 470);
+    QTest::newRow("card") << "operation/sun.png" << QSize() << QSize(750, 470);
+    QTest::newRow("with alpha") << "operation/iconSunOn.png" << QSize() << QSize(144, 144);
     QTest::newRow("both sides") << "operation/background.png" << QSize(640, 100) << QSize(640, 100);
     QTest::newRow("width only") << "operation/background.png" << QSize(320, 0) << QSize(320, 200);
     QTest::newRow("height only") << "operation/sun.png" << QSize(0, 235) << QSize(375, 235);
@@ -65,6 +67,8 @@ void tst_ArtworkProvider::decodesThePictureAtTheSizeAskedFor()
 
     const QImage resource(ArtworkProvider::resourceOf(id));
     QVERIFY(!resource.isNull());
+    // Decoded on a worker thread, the pixels are there once it is done.
+    QTRY_VERIFY(!factory->image().isNull());
     const QImage image = factory->image();
     QCOMPARE(image.size(), expected);
     // The premultiplied layout the scene graph takes as it is.
