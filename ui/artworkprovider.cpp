@@ -174,10 +174,10 @@ private:
 ArtworkProvider::ArtworkProvider()
     : QQuickImageProvider(QQuickImageProvider::Texture)
 {
-    // One thread, the pictures one after another: it keeps ahead of the
-    // pages being made, and every further worker would keep an allocator
-    // arena of its own (0.7 MB more with a worker per core).
-    m_decoders.setMaxThreadCount(1);
+    // Two threads: the first screen's large pictures are ready when the
+    // carousel's cards, made last, are drawn; every further worker would
+    // keep an allocator arena of its own.
+    m_decoders.setMaxThreadCount(2);
 }
 
 ArtworkProvider::~ArtworkProvider() = default;
