@@ -33,6 +33,7 @@
 #include <QtQml>
 
 #include <cstdio>
+#include <future>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcStartup, "display.startup")
@@ -44,8 +45,11 @@ static void initResources()
 
 // Registered from the resource's own bytes: registered by its resource path,
 // the font was read into a copy of its own by every thread that draws text
-// (the window's and the renderer's), 300 kB each.
-static void setApplicationFont()
+// (the window's and the renderer's), 300 kB each. The font database is
+// thread-safe, and registering the first font reads the system's whole font
+// configuration: on a thread of its own, while the rest of the backend is
+// made. Returns the font's family, empty if it cannot be registered.
+static QString registerApplicationFont()
 {
     const QResource resource(QStringLiteral(":/fonts/Roboto/Roboto-Regular.ttf"));
     const QByteArray data =
@@ -53,13 +57,19 @@ static void setApplicationFont()
             ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
                                       int(resource.size()))
             : resource.uncompressedData();
-    const int id = QFontDatabase::addApplicationFontFromData(data);
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (families.isEmpty()) {
+    const QStringList families =
+        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(data));
+    return families.isEmpty() ? QString() : families.constFirst();
+}
+
+// In the GUI thread, before the first text is laid out.
+static void setApplicationFont(const QString &family)
+{
+    if (family.isEmpty()) {
         qCWarning(lcStartup) << "Roboto not available, keeping the platform font";
         return;
     }
-    QGuiApplication::setFont(QFont(families.constFirst(), 12));
+    QGuiApplication::setFont(QFont(family, 12));
 }
 
 // The scene graph sizes its texture atlas after the screen: 2048 x 1024 for
@@ -120,9 +130,9 @@ DisplayRuntime::DisplayRuntime(const Options &options)
     LogRing::install();
     initResources();
 
+    m_applicationFont = std::async(std::launch::async, registerApplicationFont);
     m_trans = std::make_unique<Trans>(options.trans);
 
-    setApplicationFont();
     if (options.sizeTextureAtlas)
         sizeTextureAtlas();
     if (options.startMixer) {
@@ -227,6 +237,8 @@ DisplayRuntime::~DisplayRuntime() = default;
 
 bool DisplayRuntime::load(const QUrl &url)
 {
+    if (m_applicationFont.valid())
+        setApplicationFont(m_applicationFont.get());
     m_engine->load(url);
     const QList<QObject *> roots = m_engine->rootObjects();
     if (roots.isEmpty())

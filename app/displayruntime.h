@@ -15,6 +15,7 @@
 
 #include <QUrl>
 
+#include <future>
 #include <memory>
 
 class QQmlApplicationEngine;
@@ -87,6 +88,8 @@ public:
 
 private:
     int m_objectCountInterval = 0;
+    // The application font's family, registered while the backend is made.
+    std::future<QString> m_applicationFont;
     // --- creation order: do not reorder ---
     std::unique_ptr<SystemdNotifier> m_notifier;
     std::unique_ptr<Trans> m_trans;
