@@ -899,6 +899,9 @@ void tst_CanLink::statisticsCountFramesByKind()
 
     using R = LinkStatistics::Received;
     const LinkStatistics &stats = link.statistics();
+    // The event awaited above may be an earlier frame's: on a loaded machine
+    // the last frames can still be on their way.
+    QTRY_COMPARE(stats.receivedTotal(), quint64(12));
     const QVector<QPair<R, int>> expected = {
         {R::Menu, 1},
         {R::VariableValue, 2},
@@ -915,7 +918,6 @@ void tst_CanLink::statisticsCountFramesByKind()
     };
     for (const auto &[kind, count] : expected)
         QVERIFY2(stats.received(kind) == quint64(count), LinkStatistics::name(kind));
-    QCOMPARE(stats.receivedTotal(), quint64(12));
 
     m_peer->clear();
     link.menuInteraction(417);
