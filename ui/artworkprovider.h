@@ -5,7 +5,7 @@
 #include <QThreadPool>
 
 // The display's own pictures (image://artwork/<path>, the resource
-// :/images/<path>), decoded on a thread of their own while the page naming
+// :/images/<path>), decoded on threads of their own while the page naming
 // them is made, and whose decoded pixels are let go once their texture
 // exists. Qt Quick's image cache keeps the pixels of every picture in use
 // beside its texture, although the one window never needs them again; under

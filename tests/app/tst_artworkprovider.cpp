@@ -12,8 +12,9 @@
 
 // The display's own pictures through the artwork provider: each decoded (on
 // a worker thread) as the resource holds it, at the size asked for, a
-// missing one refused at once, and a texture made again (as after the scene graph lost its textures) as whole as
-// the first, although the provider keeps no pixels once a texture exists.
+// missing one refused at once, and a texture made again (as after the scene
+// graph lost its textures) as whole as the first, although the provider keeps
+// no pixels once a texture exists.
 class tst_ArtworkProvider : public QObject
 {
     Q_OBJECT
